@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: MIT
+# Settings every target of the project shares: warnings, Qt's strict string rules,
+# and the sanitizers of the "asan" preset.
+
+add_library(tessivar_settings INTERFACE)
+target_compile_options(tessivar_settings INTERFACE -Wall -Wextra -Wpedantic)
+if(TESSIVAR_WERROR)
+    target_compile_options(tessivar_settings INTERFACE -Werror)
+endif()
+target_compile_definitions(tessivar_settings INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_URL_CAST_FROM_STRING
+    QT_USE_QSTRINGBUILDER
+    TESSIVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TESSIVAR_INSTALL_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/tessivar")
+if(TESSIVAR_SANITIZE)
+    target_compile_options(tessivar_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                       -fno-sanitize-recover=undefined)
+    target_link_options(tessivar_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+
+/** What the commands of tessivar-cli share: exit codes, options, input and the game data. */
+namespace Cli {
+
+enum ExitCode {
+    Ok = 0,
+    Usage = 2,
+    NotAnItem = 3,
+    DataUnavailable = 4,
+    TradeServiceError = 5,
+};
+
+QTextStream &out();
+QTextStream &err();
+
+/** Adds --help and --data-dir to a command's parser. */
+void addCommonOptions(QCommandLineParser &parser);
+
+/**
+ * Parses a command's arguments. On a usage error prints it with the command's help and
+ * returns Usage; on --help prints the help and returns Ok; otherwise nullopt (go on).
+ */
+std::optional<int> parseArguments(QCommandLineParser &parser, const QString &command, const QStringList &arguments);
+
+/** Loads the shared game database from --data-dir or the default location; prints the error and returns false on failure. */
+bool loadDatabase(const QCommandLineParser &parser);
+
+/**
+ * The texts to work on: each file's bytes, or standard input's when there are no files,
+ * decoded as UTF-8 (invalid bytes become U+FFFD). nullopt after printing the error when a
+ * file cannot be read.
+ */
+std::optional<QStringList> readInputs(const QStringList &files);
+
+} // namespace Cli

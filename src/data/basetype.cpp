@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "data/basetype.h"
+
+#include "platform/error.h"
+#include "platform/jsonread.h"
+#include "platform/jsonwriter.h"
+
+using namespace Qt::StringLiterals;
+using namespace JsonRead;
+
+namespace {
+std::optional<QList<qint64>> integerList(const QJsonObject &o, QStringView key, const QString &path)
+{
+    const auto array = optionalArray(o, key, path);
+    if (!array)
+        return std::nullopt;
+    QList<qint64> out;
+    const QString p = childPath(path, key);
+    for (qsizetype i = 0; i < array->size(); ++i)
+        out.append(toInteger(array->at(i), indexPath(p, i)));
+    return out;
+}
+
+std::optional<BaseType::HasStatRef> hasStatRef(const QJsonObject &o, QStringView key, const QString &path)
+{
+    const auto object = optionalObject(o, key, path);
+    if (!object)
+        return std::nullopt;
+    return BaseType::HasStatRef{requireString(*object, u"ref", childPath(path, key))};
+}
+
+template<typename T, typename Decode>
+std::optional<T> subRecord(const QJsonObject &o, QStringView key, Decode decode)
+{
+    const auto object = optionalObject(o, key, {});
+    if (!object)
+        return std::nullopt;
+    return decode(*object, key.toString());
+}
+
+void writeIntegers(JsonWriter &w, QStringView key, const std::optional<QList<qint64>> &values)
+{
+    if (!values)
+        return;
+    w.key(key).beginArray();
+    for (qint64 v : *values)
+        w.value(v);
+    w.endArray();
+}
+} // namespace
+
+BaseType BaseType::fromJson(const QJsonObject &o)
+{
+    BaseType b;
+    b.name = requireString(o, u"name");
+    b.refName = requireString(o, u"refName");
+    b.namespace_ = requireString(o, u"namespace");
+    b.icon = requireString(o, u"icon");
+    b.w = optionalInteger(o, u"w");
+    b.h = optionalInteger(o, u"h");
+    b.tradeTag = optionalString(o, u"tradeTag");
+    b.exchangeable = optionalBool(o, u"exchangeable");
+    b.tradeDisc = optionalString(o, u"tradeDisc");
+    b.disc = subRecord<Discriminators>(o, u"disc", [](const QJsonObject &d, const QString &p) {
+        Discriminators r;
+        r.propAR = optionalBool(d, u"propAR", p);
+        r.propEV = optionalBool(d, u"propEV", p);
+        r.propES = optionalBool(d, u"propES", p);
+        r.hasImplicit = hasStatRef(d, u"hasImplicit", p);
+        r.hasExplicit = hasStatRef(d, u"hasExplicit", p);
+        r.sectionText = optionalString(d, u"sectionText", p);
+        r.mapTier = optionalString(d, u"mapTier", p);
+        return r;
+    });
+    b.craftable = subRecord<CraftableInfo>(o, u"craftable", [](const QJsonObject &c, const QString &p) {
+        return CraftableInfo{requireString(c, u"category", p), optionalBool(c, u"corrupted", p),
+                             optionalBool(c, u"uniqueOnly", p)};
+    });
+    b.unique = subRecord<UniqueInfo>(o, u"unique", [](const QJsonObject &u, const QString &p) {
+        return UniqueInfo{requireString(u, u"base", p), optionalStringList(u, u"fixedStats", p),
+                          optionalNumber(u, u"disenchantValue", p)};
+    });
+    b.map = subRecord<MapInfo>(o, u"map", [](const QJsonObject &m, const QString &p) {
+        return MapInfo{optionalString(m, u"screenshot", p)};
+    });
+    b.gem = subRecord<GemInfo>(o, u"gem", [](const QJsonObject &g, const QString &p) {
+        return GemInfo{optionalBool(g, u"vaal", p), optionalBool(g, u"transfigured", p),
+                       optionalString(g, u"normalVariant", p), requireInteger(g, u"maxLevel", p)};
+    });
+    b.armour = subRecord<ArmourInfo>(o, u"armour", [](const QJsonObject &a, const QString &p) {
+        return ArmourInfo{integerList(a, u"ar", p), integerList(a, u"ev", p), integerList(a, u"es", p),
+                          integerList(a, u"ward", p)};
+    });
+    return b;
+}
+
+std::optional<BaseType> BaseType::fromJsonLine(QByteArrayView line)
+{
+    try {
+        return fromJson(parseObject(line));
+    } catch (const DecodingError &) {
+        return std::nullopt;
+    }
+}
+
+void writeJson(JsonWriter &w, const BaseType &b)
+{
+    w.beginObject();
+    w.member(u"name", b.name);
+    w.member(u"refName", b.refName);
+    w.member(u"namespace", b.namespace_);
+    w.member(u"icon", b.icon);
+    w.optionalMember(u"w", b.w);
+    w.optionalMember(u"h", b.h);
+    w.optionalMember(u"tradeTag", b.tradeTag);
+    w.optionalMember(u"exchangeable", b.exchangeable);
+    w.optionalMember(u"tradeDisc", b.tradeDisc);
+    if (const auto &d = b.disc) {
+        w.key(u"disc").beginObject();
+        w.optionalMember(u"propAR", d->propAR);
+        w.optionalMember(u"propEV", d->propEV);
+        w.optionalMember(u"propES", d->propES);
+        if (d->hasImplicit)
+            w.key(u"hasImplicit").beginObject().member(u"ref", d->hasImplicit->ref).endObject();
+        if (d->hasExplicit)
+            w.key(u"hasExplicit").beginObject().member(u"ref", d->hasExplicit->ref).endObject();
+        w.optionalMember(u"sectionText", d->sectionText);
+        w.optionalMember(u"mapTier", d->mapTier);
+        w.endObject();
+    }
+    if (const auto &c = b.craftable) {
+        w.key(u"craftable").beginObject().member(u"category", c->category);
+        w.optionalMember(u"corrupted", c->corrupted).optionalMember(u"uniqueOnly", c->uniqueOnly).endObject();
+    }
+    if (const auto &u = b.unique) {
+        w.key(u"unique").beginObject().member(u"base", u->base);
+        w.optionalMember(u"fixedStats", u->fixedStats).optionalMember(u"disenchantValue", u->disenchantValue);
+        w.endObject();
+    }
+    if (const auto &m = b.map)
+        w.key(u"map").beginObject().optionalMember(u"screenshot", m->screenshot).endObject();
+    if (const auto &g = b.gem) {
+        w.key(u"gem").beginObject();
+        w.optionalMember(u"vaal", g->vaal).optionalMember(u"transfigured", g->transfigured);
+        w.optionalMember(u"normalVariant", g->normalVariant).member(u"maxLevel", g->maxLevel);
+        w.endObject();
+    }
+    if (const auto &a = b.armour) {
+        w.key(u"armour").beginObject();
+        writeIntegers(w, u"ar", a->ar);
+        writeIntegers(w, u"ev", a->ev);
+        writeIntegers(w, u"es", a->es);
+        writeIntegers(w, u"ward", a->ward);
+        w.endObject();
+    }
+    w.endObject();
+}

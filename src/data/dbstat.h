@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+class JsonWriter;
+
+/** A line text, with "#" for each number, by which item lines show a stat. */
+struct StatMatcher
+{
+    QString string;
+    std::optional<QString> advanced;
+    std::optional<bool> negate; // the text states the stat with the opposite sign ("reduced" for "increased")
+    std::optional<double> value;
+    std::optional<QString> oils;
+    bool operator==(const StatMatcher &) const = default;
+};
+
+struct StatTradeInfo
+{
+    std::optional<bool> inverted; // the trade service counts the stat with the opposite sign
+    std::optional<bool> option;
+    QMap<QString, QStringList> ids; // modifier type name -> trade stat ids
+    bool operator==(const StatTradeInfo &) const = default;
+};
+
+struct RingAnointment
+{
+    double roll = 0;
+    QString oils;
+    bool operator==(const RingAnointment &) const = default;
+};
+
+struct DBStat
+{
+    QString ref;
+    std::optional<bool> dp;
+    QList<StatMatcher> matchers;
+    qint64 better = 0;
+    std::optional<QString> fromAreaMods;
+    std::optional<QList<RingAnointment>> anointments;
+    StatTradeInfo trade;
+    bool operator==(const DBStat &) const = default;
+};
+
+/** The rule that picks one stat of a group. */
+struct StatGroupResolver
+{
+    QString strat; // "select", "trivial-merge", "percent-merge", "flag-merge", ...
+    std::optional<QList<std::optional<QString>>> test;
+    std::optional<QStringList> kind;
+    bool operator==(const StatGroupResolver &) const = default;
+};
+
+/** Alternative stats that share one matcher text. */
+struct DBStatGroup
+{
+    StatGroupResolver resolve;
+    QList<DBStat> stats;
+    bool operator==(const DBStatGroup &) const = default;
+};
+
+/** One line of stats.ndjson. */
+using DBStatOrGroup = std::variant<DBStat, DBStatGroup>;
+
+DBStat dbStatFromJson(const QJsonObject &o);
+DBStatGroup dbStatGroupFromJson(const QJsonObject &o);
+/**
+ * A group when the value decodes as one, else a single stat; otherwise throws
+ * DecodingError "Unable to decode DBStat or DBStatGroup".
+ */
+DBStatOrGroup dbStatOrGroupFromJson(const QJsonValue &value);
+/** Decodes one ndjson line; nullopt when it is neither a group nor a stat. */
+std::optional<DBStatOrGroup> dbStatOrGroupFromJsonLine(QByteArrayView line);
+
+void writeJson(JsonWriter &w, const StatMatcher &matcher);
+void writeJson(JsonWriter &w, const DBStat &stat);
+void writeJson(JsonWriter &w, const DBStatGroup &group);
+void writeJson(JsonWriter &w, const DBStatOrGroup &record);

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "data/basetype.h"
+#include "data/dbstat.h"
+#include "platform/error.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+/** A failure to load the game database; domain and code say where it came from. */
+class DatabaseError : public Error
+{
+public:
+    DatabaseError(QString domain, int code, QString description);
+    const QString &domain() const { return m_domain; }
+    int code() const { return m_code; }
+
+private:
+    QString m_domain;
+    int m_code;
+};
+
+/**
+ * The game database that ships with Tessivar: items.ndjson and stats.ndjson kept as raw
+ * bytes, and four hash indexes (rows of FNV-1a hash + byte offset, little-endian, sorted by
+ * hash) that lead from a key to the line holding its record. A look-up decodes only the
+ * lines it needs; the one bulk pass at load builds the trade-tag map.
+ *
+ * Loaded once at start-up and read-only afterwards. Every look-up on bad data (a short or
+ * unsorted index, an offset past the end, a line that is not JSON) gives "not found".
+ */
+class PoEDatabase
+{
+public:
+    static constexpr int rowWidth = 2; // 32-bit words per index row
+
+    PoEDatabase() = default;
+    /** The process-wide instance, created on first use. */
+    static PoEDatabase &shared();
+
+    /**
+     * Loads from a resource root (none: the default root of the installation). The data
+     * directory is "<root>/Resources/data/en" when it exists, else the root itself. Throws
+     * DatabaseError: domain "PoEDatabase", code 404 when neither exists; the file's own
+     * error when a file cannot be read (files read before it stay loaded).
+     */
+    void load(const std::optional<QString> &resourceRoot = std::nullopt);
+
+    std::optional<QList<BaseType>> findItemByTranslated(QStringView ns, QStringView name) const;
+    std::optional<QList<BaseType>> findItemByRef(QStringView ns, QStringView name) const;
+    std::optional<BaseType> findItemByTradeTag(QStringView tag) const;
+    std::optional<DBStatOrGroup> findStatByRef(QStringView ref) const;
+    std::optional<DBStatOrGroup> findStatByMatchStr(QStringView matchStr) const;
+
+    /** Row number of the hash in an index of little-endian words; nullopt when absent. */
+    static std::optional<qsizetype> binarySearch(QByteArrayView index, quint32 hash);
+    /** Byte offset stored in a row, which binarySearch returned. */
+    static quint32 rowOffset(QByteArrayView index, qsizetype row);
+    /**
+     * The run of item records from the offset on that share namespace and name (refName when
+     * isRefName): continues through records with disc or unique, ends after one with neither.
+     */
+    static QList<BaseType> findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns, QStringView propValue,
+                                       bool isRefName);
+    /** The stat record on the line at the offset; nullopt for an empty or undecodable line. */
+    static std::optional<DBStatOrGroup> decodeOneLine(QByteArrayView ndjson, quint32 offset);
+
+    bool isLoaded() const { return m_itemsByTradeTag.has_value(); }
+    const std::optional<QByteArray> &itemsNdjson() const { return m_itemsNdjson; }
+    const std::optional<QByteArray> &statsNdjson() const { return m_statsNdjson; }
+
+private:
+    std::optional<QList<BaseType>> findItem(const QByteArray &index, QStringView ns, QStringView name,
+                                            bool isRefName) const;
+    std::optional<DBStatOrGroup> findStat(const QByteArray &index, QStringView key) const;
+    QHash<QString, BaseType> buildTradeTagIndex() const;
+
+    std::optional<QByteArray> m_itemsNdjson;
+    std::optional<QByteArray> m_statsNdjson;
+    // Index files as read; words are decoded in place, so an odd trailing byte count is harmless.
+    QByteArray m_indexNames;
+    QByteArray m_indexRefNames;
+    QByteArray m_indexStatsRef;
+    QByteArray m_indexStatsMatcher;
+    std::optional<QHash<QString, BaseType>> m_itemsByTradeTag;
+};

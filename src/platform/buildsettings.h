@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QString>
+
+/**
+ * Fixed settings of the build. Each can be overridden by an environment variable so
+ * that tests and offline demos point at a stand-in service on 127.0.0.1.
+ */
+namespace BuildSettings {
+/** Base of the trade service's API, including "/api". Override: TESSIVAR_TRADE_API_URL. */
+QString tradeApiBaseUrl();
+/** Base of the trade web site. Override: TESSIVAR_TRADE_SITE_URL. */
+QString tradeSiteBaseUrl();
+/** Update feed (appcast). Override: TESSIVAR_UPDATE_FEED_URL. */
+QString updateFeedUrl();
+/** Donation service. Override: TESSIVAR_DONATION_URL. */
+QString donationUrl();
+} // namespace BuildSettings

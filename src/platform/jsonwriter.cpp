@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "platform/jsonwriter.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+void appendEscaped(QByteArray &out, QStringView text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    out.reserve(out.size() + utf8.size() + 2);
+    out.append('"');
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out.append("\\\""); break;
+        case '\\': out.append("\\\\"); break;
+        case '\b': out.append("\\b"); break;
+        case '\f': out.append("\\f"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
+        default:
+            if (u < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out.append("\\u00");
+                out.append(hex[u >> 4]);
+                out.append(hex[u & 0xF]);
+            } else {
+                out.append(c);
+            }
+        }
+    }
+    out.append('"');
+}
+} // namespace
+
+QByteArray jsonNumber(double number)
+{
+    if (!std::isfinite(number))
+        return QByteArrayLiteral("null"); // JSON has no infinities; never produced by valid input
+    if (std::trunc(number) == number && std::fabs(number) < 1e15)
+        return QByteArray::number(static_cast<qint64>(number));
+    return QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+}
+
+void JsonWriter::separate()
+{
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (!m_hasItem.empty()) {
+        if (m_hasItem.back())
+            m_out.append(',');
+        m_hasItem.back() = true;
+    }
+}
+
+JsonWriter &JsonWriter::beginObject()
+{
+    separate();
+    m_out.append('{');
+    m_hasItem.push_back(false);
+    return *this;
+}
+
+JsonWriter &JsonWriter::endObject()
+{
+    m_out.append('}');
+    m_hasItem.pop_back();
+    return *this;
+}
+
+JsonWriter &JsonWriter::beginArray()
+{
+    separate();
+    m_out.append('[');
+    m_hasItem.push_back(false);
+    return *this;
+}
+
+JsonWriter &JsonWriter::endArray()
+{
+    m_out.append(']');
+    m_hasItem.pop_back();
+    return *this;
+}
+
+JsonWriter &JsonWriter::key(QStringView name)
+{
+    separate();
+    appendEscaped(m_out, name);
+    m_out.append(':');
+    m_afterKey = true;
+    return *this;
+}
+
+JsonWriter &JsonWriter::value(QStringView text)
+{
+    separate();
+    appendEscaped(m_out, text);
+    return *this;
+}
+
+JsonWriter &JsonWriter::value(double number)
+{
+    separate();
+    m_out.append(jsonNumber(number));
+    return *this;
+}
+
+JsonWriter &JsonWriter::value(qint64 number)
+{
+    separate();
+    m_out.append(QByteArray::number(number));
+    return *this;
+}
+
+JsonWriter &JsonWriter::value(bool flag)
+{
+    separate();
+    m_out.append(flag ? "true" : "false");
+    return *this;
+}
+
+JsonWriter &JsonWriter::null()
+{
+    separate();
+    m_out.append("null");
+    return *this;
+}
+
+JsonWriter &JsonWriter::raw(QByteArrayView json)
+{
+    separate();
+    m_out.append(json);
+    return *this;
+}
+
+JsonWriter &JsonWriter::value(const QStringList &texts)
+{
+    beginArray();
+    for (const QString &t : texts)
+        value(t);
+    return endArray();
+}

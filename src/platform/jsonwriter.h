@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+/**
+ * Writes compact JSON with members in the order they are written. QJsonObject sorts its
+ * keys; records are written in field order instead, so that what Tessivar prints and
+ * sends reads like the record it came from and stays byte-for-byte stable.
+ */
+class JsonWriter
+{
+public:
+    JsonWriter &beginObject();
+    JsonWriter &endObject();
+    JsonWriter &beginArray();
+    JsonWriter &endArray();
+    JsonWriter &key(QStringView name);
+
+    JsonWriter &value(QStringView text);
+    JsonWriter &value(const QString &text) { return value(QStringView(text)); }
+    JsonWriter &value(const char16_t *text) { return value(QStringView(text)); }
+    JsonWriter &value(double number);
+    JsonWriter &value(qint64 number);
+    JsonWriter &value(int number) { return value(qint64(number)); }
+    JsonWriter &value(bool flag);
+    JsonWriter &null();
+    /** Inserts an already encoded JSON value as it is. */
+    JsonWriter &raw(QByteArrayView json);
+    JsonWriter &value(const QStringList &texts);
+
+    // key + value in one call
+    template<typename T>
+    JsonWriter &member(QStringView name, const T &v)
+    {
+        key(name);
+        return value(v);
+    }
+    /** Writes the member only when the optional holds a value. */
+    template<typename T>
+    JsonWriter &optionalMember(QStringView name, const std::optional<T> &v)
+    {
+        if (v)
+            member(name, *v);
+        return *this;
+    }
+
+    const QByteArray &data() const { return m_out; }
+    QByteArray take() { return std::move(m_out); }
+
+private:
+    void separate();
+
+    QByteArray m_out;
+    std::vector<bool> m_hasItem; // one entry per open container
+    bool m_afterKey = false;
+};
+
+/** Formats a number as JSON: integral values without a fraction, others in their shortest form. */
+QByteArray jsonNumber(double number);

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QLoggingCategory>
+
+// One category per area, named "<subsystem>.<area>".
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+Q_DECLARE_LOGGING_CATEGORY(lcParser)
+Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
+
+namespace Logging {
+/** The subsystem of every log line: Tessivar's fixed reverse-DNS identifier. */
+inline constexpr char subsystem[] = "org.tessivar";
+} // namespace Logging

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "common/fixturedatabase.h"
+#include "data/fnv1a.h"
+#include "data/indexwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "ITEM::h6pf" and "ITEM::tIta" share one FNV-1a hash, as do the stat keys "l9On" and "H8aa".
+constexpr auto collidingItemA = "h6pf";
+constexpr auto collidingItemB = "tIta";
+
+QByteArray item(const char *ns, const char *name, const char *extra = "", const char *icon = nullptr)
+{
+    return QByteArray(R"({"name":")") + name + R"(","refName":")" + name + R"(","namespace":")" + ns +
+           R"(","icon":"https://img/)" + (icon ? icon : name) + R"(.png")" + extra + "}";
+}
+
+QByteArray stat(const char *ref, const char *matcher, const char *extra = "")
+{
+    return QByteArray(R"({"ref":")") + ref + R"(","matchers":[{"string":")" + matcher +
+           R"("}],"better":1,"trade":{"ids":{"explicit":["explicit.)" + ref + R"("]}})" + extra + "}";
+}
+
+QStringList names(const std::optional<QList<BaseType>> &records)
+{
+    QStringList out;
+    for (const BaseType &b : records.value_or(QList<BaseType>()))
+        out.append(b.icon.section(u'/', -1));
+    return out;
+}
+
+TEST(Fnv1a, MatchesTheReferenceValues)
+{
+    EXPECT_EQ(Fnv1a::hash32(u""), 2166136261u);
+    EXPECT_EQ(Fnv1a::hash32(u"a"), 0xE40C292Cu);
+    EXPECT_EQ(Fnv1a::hash32(u"foobar"), 0xBF9CF968u);
+    EXPECT_EQ(Fnv1a::hash32(u"ITEM::h6pf"), Fnv1a::hash32(u"ITEM::tIta"));
+    // Hashes UTF-8 bytes: the em dash is three bytes.
+    EXPECT_EQ(Fnv1a::hash32(u"\u2014"), Fnv1a::hash32(QByteArrayView("\xE2\x80\x94")));
+}
+
+TEST(PoEDatabase, ItemRunsFollowDiscAndUniqueRules)
+{
+    const FixtureDatabase fixture(
+        {
+            item("ITEM", "Amber Amulet"),
+            // A (disc), A (disc), A (plain), A (disc): the plain one ends the run.
+            item("ITEM", "Map", R"(,"disc":{"mapTier":"1"})", "m1"),
+            item("ITEM", "Map", R"(,"disc":{"mapTier":"2"})", "m2"),
+            item("ITEM", "Map", "", "m3"),
+            item("ITEM", "Map", R"(,"disc":{"mapTier":"4"})", "m4"),
+            // Uniques continue to the end of the file.
+            item("UNIQUE", "Kaom's Heart", R"(,"unique":{"base":"Glorious Plate"})", "k1"),
+            item("UNIQUE", "Kaom's Heart", R"(,"unique":{"base":"Glorious Plate"})", "k2"),
+        },
+        {});
+    const PoEDatabase db = fixture.load();
+    EXPECT_EQ(names(db.findItemByRef(u"ITEM", u"Map")), (QStringList{u"m1.png"_s, u"m2.png"_s, u"m3.png"_s}));
+    EXPECT_EQ(names(db.findItemByTranslated(u"UNIQUE", u"Kaom's Heart")), (QStringList{u"k1.png"_s, u"k2.png"_s}));
+    EXPECT_EQ(names(db.findItemByRef(u"ITEM", u"Amber Amulet")), QStringList{u"Amber Amulet.png"_s});
+    EXPECT_EQ(db.findItemByRef(u"UNIQUE", u"Amber Amulet"), std::nullopt); // key not indexed
+    EXPECT_EQ(db.findItemByRef(u"ITEM", u"amber amulet"), std::nullopt);   // no normalisation
+}
+
+TEST(PoEDatabase, UndecodableLinesAreSkippedBeforeAMatchAndEndTheRunAfterOne)
+{
+    const QByteArray ring = item("ITEM", "Ring", R"(,"disc":{})");
+    const QByteArray items = "not json\n" + ring + "\n{\"name\":1}\n" + ring + "\n\n" + ring;
+    const QList<BaseType> run = PoEDatabase::findRecords(items, 0, u"ITEM", u"Ring", true);
+    EXPECT_EQ(run.size(), 1);
+    // An empty line at the record offset: an empty list, not "not found".
+    const auto emptyLine = quint32(items.indexOf("\n\n") + 1);
+    EXPECT_TRUE(PoEDatabase::findRecords(items, emptyLine, u"ITEM", u"Ring", true).isEmpty());
+    // The last line has no line feed after it.
+    EXPECT_EQ(PoEDatabase::findRecords(items, emptyLine + 1, u"ITEM", u"Ring", true).size(), 1);
+}
+
+TEST(PoEDatabase, HashCollisionsGiveAnEmptyListForItemsAndTheOtherRecordForStats)
+{
+    const FixtureDatabase fixture({item("ITEM", collidingItemA), item("ITEM", collidingItemB)},
+                                  {stat("l9On", "first matcher"), stat("H8aa", "second matcher")});
+    const PoEDatabase db = fixture.load();
+    const auto a = db.findItemByRef(u"ITEM", u"h6pf");
+    const auto b = db.findItemByRef(u"ITEM", u"tIta");
+    ASSERT_TRUE(a && b);
+    // The probe meets one of the two rows; the other key reads a record with another name.
+    EXPECT_EQ(a->size() + b->size(), 1);
+    // Stats are not checked against their key: both refs find a record.
+    const auto s1 = db.findStatByRef(u"l9On");
+    const auto s2 = db.findStatByRef(u"H8aa");
+    ASSERT_TRUE(s1 && s2);
+    EXPECT_EQ(std::get<DBStat>(*s1).ref, std::get<DBStat>(*s2).ref);
+}
+
+TEST(PoEDatabase, StatLookupsByRefAndMatcherDecodeGroups)
+{
+    const QByteArray group =
+        R"({"resolve":{"strat":"select","test":["WEAPON",null]},"stats":[)" + stat("local", "# to Accuracy Rating") +
+        "," + stat("global", "# to Accuracy Rating") + "]}";
+    const FixtureDatabase fixture({}, {stat("life", "# to maximum Life"), group, "garbage", stat("after", "after #")});
+    const PoEDatabase db = fixture.load();
+    const auto life = db.findStatByMatchStr(u"# to maximum Life");
+    ASSERT_TRUE(life && std::holds_alternative<DBStat>(*life));
+    EXPECT_EQ(std::get<DBStat>(*life).trade.ids.value(u"explicit"_s), QStringList{u"explicit.life"_s});
+    const auto accuracy = db.findStatByMatchStr(u"# to Accuracy Rating");
+    ASSERT_TRUE(accuracy && std::holds_alternative<DBStatGroup>(*accuracy));
+    EXPECT_EQ(std::get<DBStatGroup>(*accuracy).stats.size(), 2);
+    EXPECT_TRUE(db.findStatByRef(u"global").has_value()); // a group's stats are indexed by their refs
+    EXPECT_TRUE(db.findStatByRef(u"after").has_value());
+    EXPECT_FALSE(db.findStatByRef(u"missing").has_value());
+    EXPECT_FALSE(db.findStatByMatchStr(u"").has_value());
+}
+
+TEST(PoEDatabase, TradeTagMapKeepsTheLaterRecord)
+{
+    const FixtureDatabase fixture({item("ITEM", "Chaos Orb", R"(,"tradeTag":"chaos","exchangeable":true)"),
+                                   item("ITEM", "Chaos Shard", R"(,"tradeTag":"chaos")"), "{broken \"tradeTag\""},
+                                  {});
+    const PoEDatabase db = fixture.load();
+    ASSERT_TRUE(db.findItemByTradeTag(u"chaos"));
+    EXPECT_EQ(db.findItemByTradeTag(u"chaos")->name, u"Chaos Shard"_s);
+    EXPECT_FALSE(db.findItemByTradeTag(u"divine"));
+}
+
+TEST(PoEDatabase, NothingIsFoundBeforeLoading)
+{
+    const PoEDatabase db;
+    EXPECT_EQ(db.findItemByRef(u"ITEM", u"Map"), std::nullopt);
+    EXPECT_EQ(db.findItemByTranslated(u"ITEM", u"Map"), std::nullopt);
+    EXPECT_EQ(db.findItemByTradeTag(u"chaos"), std::nullopt);
+    EXPECT_EQ(db.findStatByRef(u"x"), std::nullopt);
+    EXPECT_EQ(db.findStatByMatchStr(u"x"), std::nullopt);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(PoEDatabase, ShortOrOddIndexFilesFindNothingAndNeverReadPastTheEnd)
+{
+    const QByteArray line = item("ITEM", "Ring");
+    const quint32 hash = Fnv1a::hash32(u"ITEM::Ring");
+    QByteArray row(8, Qt::Uninitialized);
+    qToLittleEndian(hash, row.data());
+    qToLittleEndian(0u, row.data() + 4);
+    for (int size = 0; size <= 7; ++size)
+        EXPECT_EQ(PoEDatabase::binarySearch(row.first(size), hash), std::nullopt) << size;
+    EXPECT_EQ(PoEDatabase::binarySearch(row, hash), 0);
+    EXPECT_EQ(PoEDatabase::binarySearch(QByteArray(row + "\x01\x02\x03"), hash), 0); // odd trailing bytes are ignored
+
+    // An offset far past the end of the file.
+    EXPECT_TRUE(PoEDatabase::findRecords(line, 0xFFFFFF00u, u"ITEM", u"Ring", true).isEmpty());
+    EXPECT_EQ(PoEDatabase::decodeOneLine(line, 0xFFFFFF00u), std::nullopt);
+    // A truncated last line.
+    EXPECT_TRUE(PoEDatabase::findRecords(line.first(line.size() - 5), 0, u"ITEM", u"Ring", true).isEmpty());
+}
+
+TEST(PoEDatabase, LoadsFromResourcesDataEnOrTheRootItself)
+{
+    const FixtureDatabase fixture({item("ITEM", "Ring")}, {});
+    // The fixture directory holds the files directly.
+    PoEDatabase direct;
+    direct.load(fixture.path());
+    EXPECT_TRUE(direct.isLoaded());
+    EXPECT_TRUE(direct.findItemByRef(u"ITEM", u"Ring"));
+
+    // A root with Resources/data/en wins over files in the root itself.
+    QTemporaryDir root;
+    const QString nested = root.path() + u"/Resources/data/en"_s;
+    ASSERT_TRUE(IndexWriter::writeDatabase(nested, item("ITEM", "Nested"), {}).isEmpty());
+    ASSERT_TRUE(IndexWriter::writeDatabase(root.path(), item("ITEM", "Flat"), {}).isEmpty());
+    PoEDatabase db;
+    db.load(root.path());
+    EXPECT_TRUE(db.findItemByRef(u"ITEM", u"Nested"));
+    EXPECT_FALSE(db.findItemByRef(u"ITEM", u"Flat"));
+}
+
+TEST(PoEDatabase, MissingDirectoryOrFileIsALoadError)
+{
+    PoEDatabase db;
+    try {
+        db.load(u"/nonexistent/tessivar"_s);
+        FAIL() << "expected an error";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.domain(), u"PoEDatabase"_s);
+        EXPECT_EQ(e.code(), 404);
+        EXPECT_EQ(e.description(), u"Could not find data directory in resources"_s);
+    }
+
+    // Items and stats present, an index missing: the files read before it stay loaded.
+    QTemporaryDir dir;
+    writeFile(dir.path() + u"/items.ndjson"_s, item("ITEM", "Ring"));
+    writeFile(dir.path() + u"/stats.ndjson"_s, {});
+    EXPECT_THROW(db.load(dir.path()), DatabaseError);
+    EXPECT_FALSE(db.isLoaded());
+    EXPECT_TRUE(db.itemsNdjson().has_value());
+    EXPECT_EQ(db.findItemByTradeTag(u"x"), std::nullopt);
+}
+
+} // namespace

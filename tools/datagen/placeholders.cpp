@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "placeholders.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace Placeholders {
+
+QString fromItemLine(QStringView line)
+{
+    // The modifier parser's number pattern, character for character.
+    static const QRegularExpression number(uR"((?<!\d|\))([+-]?\d+(?:\.\d+)?)(?:\(([^)-]*)(?:-([^)]+))?\))?)"_s);
+    QString out;
+    out.reserve(line.size());
+    qsizetype last = 0;
+    auto it = number.globalMatch(line);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += line.mid(last, m.capturedStart() - last);
+        out += u'#';
+        last = m.capturedEnd();
+    }
+    out += line.mid(last);
+    return out;
+}
+
+QString fromTradeText(QStringView text)
+{
+    // A sample number in every slot, then the item parser's own rule: whatever sign or
+    // neighbouring literal the trade text writes, the result is what an item line gives.
+    QString sample = text.toString();
+    sample.replace(u'#', u'1');
+    return fromItemLine(sample);
+}
+
+QString fromDescriptionText(QStringView text)
+{
+    static const QRegularExpression slot(uR"(\{\d+(?::[^}]*)?\})"_s);
+    QString sample = text.toString();
+    sample.replace(slot, u"1"_s);
+    return fromItemLine(sample);
+}
+
+} // namespace Placeholders

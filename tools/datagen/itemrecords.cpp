@@ -38,9 +38,10 @@ QList<BaseType> build(const GameDataInputs &in, GenerationReport &report)
     const QList<BaseType> gems = TradeItems::transfiguredGems(in.tradeItemGroups, baseByName, report);
     report.transfiguredGems = int(gems.size());
     items += gems;
+    const QHash<QString, TradeTags::Entry> tags = TradeTags::byName(in.tradeStaticGroups, report);
+    items += TradeItems::missingBases(in.tradeItemGroups, baseByName, tags, report);
 
     // What the bulk exchange knows is priced there; its own picture is what the trade site shows.
-    const QHash<QString, TradeTags::Entry> tags = TradeTags::byName(in.tradeStaticGroups, report);
     for (BaseType &b : items) {
         const auto tag = tags.constFind(b.name);
         if (tag == tags.constEnd())

@@ -37,7 +37,7 @@ QString fromTradeText(QStringView text)
 
 QString fromDescriptionText(QStringView text)
 {
-    static const QRegularExpression slot(uR"(\{\d+(?::[^}]*)?\})"_s);
+    static const QRegularExpression slot(uR"(\{\d*(?::[^}]*)?\})"_s);
     QString sample = text.toString();
     sample.replace(slot, u"1"_s);
     return fromItemLine(sample);

@@ -40,9 +40,15 @@ bool translationNegates(const QJsonObject &english)
     return false;
 }
 
+// Words that only change with the number of things ("an additional Curse", "# additional
+// Curses"; "is"/"are", "applies its"/"apply their") do not count.
 QSet<QString> foldedWords(const QString &text)
 {
     static const QRegularExpression separators(uR"([\s,.;:]+)"_s);
+    static const QSet<QString> agreementWords{u"a"_s,    u"an"_s,    u"is"_s,  u"are"_s,   u"has"_s,
+                                              u"have"_s, u"its"_s,   u"their"_s, u"it"_s,  u"they"_s,
+                                              u"them"_s, u"this"_s,  u"these"_s, u"that"_s, u"those"_s,
+                                              u"was"_s,  u"were"_s,  u"does"_s, u"do"_s};
     QSet<QString> words;
     for (QString word : text.toLower().split(separators, Qt::SkipEmptyParts)) {
         if (word.contains(u'#'))
@@ -51,7 +57,11 @@ QSet<QString> foldedWords(const QString &text)
             word.remove(0, 1);
         while (!word.isEmpty() && (word.back() == u')' || word.back() == u'\''))
             word.chop(1);
-        if (word.endsWith(u's'))
+        if (agreementWords.contains(word))
+            continue;
+        if (word.endsWith(u"ies"))
+            word = word.chopped(3) + u'y';
+        else if (word.endsWith(u's') && !word.endsWith(u"ss"))
             word.chop(1);
         if (!word.isEmpty())
             words.insert(word);

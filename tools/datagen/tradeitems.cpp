@@ -89,6 +89,30 @@ QList<BaseType> transfiguredGems(const QJsonArray &tradeItemGroups, const QHash<
     return out;
 }
 
+QList<BaseType> missingBases(const QJsonArray &tradeItemGroups, const QHash<QString, BaseType> &baseByName,
+                             const QHash<QString, TradeTags::Entry> &tags, GenerationReport &report)
+{
+    QList<BaseType> out;
+    QSet<QString> seen;
+    for (const Entry &e : entriesOf(tradeItemGroups)) {
+        if (e.unique || e.type.isEmpty() || baseByName.contains(e.type) || seen.contains(e.type))
+            continue;
+        seen.insert(e.type);
+        const auto tag = tags.constFind(e.type);
+        if (tag == tags.constEnd() || !tag->image) {
+            report.skip(u"items the trade service lists without art in either export (%1)"_s.arg(e.group), e.type);
+            continue;
+        }
+        BaseType b;
+        b.name = e.type;
+        b.refName = e.type;
+        b.namespace_ = u"ITEM"_s;
+        b.icon = ItemRecords::tradeImageUrl(*tag->image);
+        out.append(b);
+    }
+    return out;
+}
+
 QList<BaseType> uniques(const GameDataInputs &in, const QHash<QString, BaseType> &baseByName,
                         GenerationReport &report)
 {
@@ -133,6 +157,19 @@ QList<BaseType> uniques(const GameDataInputs &in, const QHash<QString, BaseType>
         if (base->map)
             u.map = BaseType::MapInfo{};
         out.append(u);
+    }
+    QSet<QString> listed;
+    for (const Entry &e : entriesOf(in.tradeItemGroups)) {
+        if (e.unique)
+            listed.insert(e.name);
+    }
+    QSet<QString> reported;
+    for (const QJsonObject &a : in.uniqueArt) {
+        const QString name = a.value(u"name").toString();
+        if (name.isEmpty() || listed.contains(name) || reported.contains(name))
+            continue;
+        reported.insert(name);
+        report.skip(u"uniques of the game export the trade service's item list does not have (no base type)"_s, name);
     }
     return out;
 }

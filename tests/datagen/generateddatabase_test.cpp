@@ -22,8 +22,7 @@ struct Loaded
     QList<std::pair<quint32, DBStatOrGroup>> stats;
 };
 
-template<typename Decode>
-auto linesOf(const QByteArray &ndjson, Decode decode)
+template<typename Decode> auto linesOf(const QByteArray &ndjson, Decode decode)
 {
     QList<std::pair<quint32, typename decltype(decode(QByteArrayView()))::value_type>> out;
     for (qsizetype p = 0; p < ndjson.size();) {
@@ -41,14 +40,16 @@ auto linesOf(const QByteArray &ndjson, Decode decode)
 
 const Loaded &loaded()
 {
-    static const Loaded *l = [] {
-        auto *out = new Loaded;
-        out->db.load(TestPaths::generatedDataRoot());
-        out->items = linesOf(*out->db.itemsNdjson(), [](QByteArrayView line) { return BaseType::fromJsonLine(line); });
-        out->stats = linesOf(*out->db.statsNdjson(), [](QByteArrayView line) { return dbStatOrGroupFromJsonLine(line); });
+    static const Loaded l = [] {
+        Loaded out;
+        out.db.load(TestPaths::generatedDataRoot());
+        out.items =
+            linesOf(*out.db.itemsNdjson(), [](QByteArrayView line) { return BaseType::fromJsonLine(line); });
+        out.stats = linesOf(*out.db.statsNdjson(),
+                            [](QByteArrayView line) { return dbStatOrGroupFromJsonLine(line); });
         return out;
     }();
-    return *l;
+    return l;
 }
 
 QList<DBStat> statsOf(const DBStatOrGroup &record)
@@ -61,16 +62,20 @@ QList<DBStat> statsOf(const DBStatOrGroup &record)
 // The category words of the query builder's table, and "Gem".
 const QSet<QString> &categoryWords()
 {
-    static const QSet<QString> words{
-        u"Map"_s,          u"AbyssJewel"_s,     u"Amulet"_s,         u"Belt"_s,          u"BodyArmour"_s,
-        u"Boots"_s,        u"Bow"_s,            u"Claw"_s,           u"Dagger"_s,        u"FishingRod"_s,
-        u"Flask"_s,        u"Gloves"_s,         u"Helmet"_s,         u"Jewel"_s,         u"OneHandedAxe"_s,
-        u"OneHandedMace"_s, u"OneHandedSword"_s, u"Quiver"_s,        u"Ring"_s,          u"RuneDagger"_s,
-        u"Sceptre"_s,      u"Shield"_s,         u"Staff"_s,          u"TwoHandedAxe"_s,  u"TwoHandedMace"_s,
-        u"TwoHandedSword"_s, u"Wand"_s,         u"Warstaff"_s,       u"ClusterJewel"_s,  u"HeistBlueprint"_s,
-        u"HeistContract"_s, u"HeistTool"_s,     u"HeistBrooch"_s,    u"HeistGear"_s,     u"HeistCloak"_s,
-        u"Trinket"_s,      u"SanctumRelic"_s,   u"Tincture"_s,       u"Charm"_s,         u"Idol"_s,
-        u"Graft"_s,        u"Gem"_s};
+    static const QSet<QString> words{u"Map"_s,           u"AbyssJewel"_s,     u"Amulet"_s,
+                                     u"Belt"_s,          u"BodyArmour"_s,     u"Boots"_s,
+                                     u"Bow"_s,           u"Claw"_s,           u"Dagger"_s,
+                                     u"FishingRod"_s,    u"Flask"_s,          u"Gloves"_s,
+                                     u"Helmet"_s,        u"Jewel"_s,          u"OneHandedAxe"_s,
+                                     u"OneHandedMace"_s, u"OneHandedSword"_s, u"Quiver"_s,
+                                     u"Ring"_s,          u"RuneDagger"_s,     u"Sceptre"_s,
+                                     u"Shield"_s,        u"Staff"_s,          u"TwoHandedAxe"_s,
+                                     u"TwoHandedMace"_s, u"TwoHandedSword"_s, u"Wand"_s,
+                                     u"Warstaff"_s,      u"ClusterJewel"_s,   u"HeistBlueprint"_s,
+                                     u"HeistContract"_s, u"HeistTool"_s,      u"HeistBrooch"_s,
+                                     u"HeistGear"_s,     u"HeistCloak"_s,     u"Trinket"_s,
+                                     u"SanctumRelic"_s,  u"Tincture"_s,       u"Charm"_s,
+                                     u"Idol"_s,          u"Graft"_s,          u"Gem"_s};
     return words;
 }
 
@@ -84,7 +89,8 @@ TEST(GeneratedDatabase, EveryMatcherAndReferenceLeadsToItsLine)
             EXPECT_TRUE(l.db.findStatByRef(stat.ref)) << stat.ref.toStdString();
             for (const StatMatcher &m : stat.matchers) {
                 // One line per matcher text: the index keeps one row per key.
-                EXPECT_EQ(lineOfMatcher.value(m.string, offset), offset) << "on two lines: " << m.string.toStdString();
+                EXPECT_EQ(lineOfMatcher.value(m.string, offset), offset)
+                    << "on two lines: " << m.string.toStdString();
                 lineOfMatcher.insert(m.string, offset);
                 const std::optional<DBStatOrGroup> found = l.db.findStatByMatchStr(m.string);
                 ASSERT_TRUE(found) << m.string.toStdString();
@@ -112,7 +118,8 @@ TEST(GeneratedDatabase, StatsSendOneIdPerModifierTypeAndGroupsTestCategoryWords)
             EXPECT_EQ(group->resolve.test->size(), group->stats.size());
             for (const std::optional<QString> &entry : *group->resolve.test) {
                 if (entry) {
-                    EXPECT_TRUE(*entry == u"WEAPON" || *entry == u"ARMOUR" || categoryWords().contains(*entry))
+                    EXPECT_TRUE(*entry == u"WEAPON" || *entry == u"ARMOUR" ||
+                                categoryWords().contains(*entry))
                         << entry->toStdString();
                 }
             }
@@ -127,19 +134,24 @@ TEST(GeneratedDatabase, EveryItemIsFoundInItsRunAndUniquesFindTheirBase)
     for (const auto &[offset, item] : l.items) {
         EXPECT_TRUE(item.icon.startsWith(u"https://")) << item.name.toStdString();
         if (item.craftable) {
-            EXPECT_TRUE(categoryWords().contains(item.craftable->category)) << item.craftable->category.toStdString();
+            EXPECT_TRUE(categoryWords().contains(item.craftable->category))
+                << item.craftable->category.toStdString();
         }
-        const QList<BaseType> byRef = l.db.findItemByRef(item.namespace_, item.refName).value_or(QList<BaseType>());
+        const QList<BaseType> byRef =
+            l.db.findItemByRef(item.namespace_, item.refName).value_or(QList<BaseType>());
         EXPECT_TRUE(byRef.contains(item)) << item.refName.toStdString();
-        const QList<BaseType> byName = l.db.findItemByTranslated(item.namespace_, item.name).value_or(QList<BaseType>());
+        const QList<BaseType> byName =
+            l.db.findItemByTranslated(item.namespace_, item.name).value_or(QList<BaseType>());
         EXPECT_TRUE(byName.contains(item)) << item.name.toStdString();
         if (item.tradeTag) {
             EXPECT_EQ(item.exchangeable, true);
         }
         if (item.unique) {
-            const QList<BaseType> base = l.db.findItemByRef(u"ITEM", item.unique->base).value_or(QList<BaseType>());
+            const QList<BaseType> base =
+                l.db.findItemByRef(u"ITEM", item.unique->base).value_or(QList<BaseType>());
             ASSERT_FALSE(base.isEmpty()) << item.name.toStdString();
-            EXPECT_EQ(base.first().craftable.has_value(), item.craftable.has_value()) << item.name.toStdString();
+            EXPECT_EQ(base.first().craftable.has_value(), item.craftable.has_value())
+                << item.name.toStdString();
         }
     }
 }

@@ -26,6 +26,12 @@ QString fixtureDir()
 // The database made from the hand-written inputs, written and loaded once for all tests.
 struct Generated
 {
+    Generated() : db(DatabaseGenerator::generate(GameDataInput::read(fixtureDir())))
+    {
+        const QString error = IndexWriter::writeDatabase(dir.path(), db.itemsNdjson, db.statsNdjson);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        poe.load(dir.path());
+    }
     QTemporaryDir dir;
     DatabaseGenerator::Database db;
     PoEDatabase poe;
@@ -33,15 +39,8 @@ struct Generated
 
 const Generated &generated()
 {
-    static const Generated *g = [] {
-        auto *out = new Generated;
-        out->db = DatabaseGenerator::generate(GameDataInput::read(fixtureDir()));
-        const QString error = IndexWriter::writeDatabase(out->dir.path(), out->db.itemsNdjson, out->db.statsNdjson);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        out->poe.load(out->dir.path());
-        return out;
-    }();
-    return *g;
+    static const Generated g;
+    return g;
 }
 
 QList<BaseType> itemsByRef(QStringView ns, QStringView name)
@@ -154,7 +153,8 @@ TEST(GeneratedItems, TradeTagsMarkWhatTheBulkExchangeKnows)
     ASSERT_TRUE(chaos);
     EXPECT_EQ(chaos->name, u"Chaos Orb");
     EXPECT_EQ(chaos->exchangeable, true);
-    EXPECT_EQ(chaos->icon, u"https://web.poecdn.com/gen/image/abc/CurrencyRerollRare.png"); // the exchange's picture
+    EXPECT_EQ(chaos->icon,
+              u"https://web.poecdn.com/gen/image/abc/CurrencyRerollRare.png"); // the exchange's picture
     EXPECT_FALSE(chaos->craftable);
 
     // Without a picture in the exchange list the export's art stays.
@@ -179,7 +179,9 @@ TEST(GeneratedItems, UniquesListedOnSeveralBasesAreOneRun)
     ASSERT_EQ(spectrum.size(), 2);
     EXPECT_EQ(spectrum[0].unique->base, u"Crimson Jewel");
     EXPECT_EQ(spectrum[1].unique->base, u"Cobalt Jewel");
-    EXPECT_EQ(generated().poe.findItemByTranslated(u"UNIQUE", u"Grand Spectrum").value_or(QList<BaseType>()).size(), 2);
+    EXPECT_EQ(
+        generated().poe.findItemByTranslated(u"UNIQUE", u"Grand Spectrum").value_or(QList<BaseType>()).size(),
+        2);
     for (const BaseType &u : spectrum) {
         EXPECT_EQ(u.namespace_, u"UNIQUE");
         EXPECT_EQ(u.craftable->category, u"Jewel");
@@ -191,7 +193,8 @@ TEST(GeneratedItems, UniquesListedOnSeveralBasesAreOneRun)
     EXPECT_EQ(berek.unique->base, u"Two-Stone Ring");
     ASSERT_EQ(itemsByRef(u"ITEM", berek.unique->base).size(), 1);
     // No art of its own: the base's.
-    EXPECT_EQ(itemsByRef(u"UNIQUE", u"Andvarius").value(0).icon, itemsByRef(u"ITEM", u"Golden Hoop").value(0).icon);
+    EXPECT_EQ(itemsByRef(u"UNIQUE", u"Andvarius").value(0).icon,
+              itemsByRef(u"ITEM", u"Golden Hoop").value(0).icon);
 }
 
 TEST(GeneratedStats, MatchersAreThePlaceholderTextOfTheItemLine)
@@ -204,22 +207,27 @@ TEST(GeneratedStats, MatchersAreThePlaceholderTextOfTheItemLine)
     EXPECT_EQ(generated().poe.findStatByRef(u"+# to maximum Life").has_value(), true);
 
     // One text spanning two lines of the item is one matcher joined by a line feed.
-    EXPECT_EQ(idsFor(u"Grants Immunity to Ignite for # seconds if used while Ignited\nRemoves all Burning when used",
-                     ModifierType::explicit_),
-              QStringList{u"explicit.stat_4212255859"_s});
+    EXPECT_EQ(
+        idsFor(
+            u"Grants Immunity to Ignite for # seconds if used while Ignited\nRemoves all Burning when used",
+            ModifierType::explicit_),
+        QStringList{u"explicit.stat_4212255859"_s});
 
     // A shield's block chance: the marker is not on the item line.
     EXPECT_EQ(idsFor(u"#% Chance to Block", ModifierType::explicit_, u"Shield"_s),
               QStringList{u"explicit.stat_4253454700"_s});
 
     // Kinds no modifier line has are left out.
-    EXPECT_FALSE(generated().poe.findStatByMatchStr(u"Adds # to # Physical Damage\n#% reduced Attack Speed (Tier #)"));
-    EXPECT_TRUE(generated().db.report.skipped.contains(u"trade stats of kinds no modifier line has (crucible)"_s));
+    EXPECT_FALSE(
+        generated().poe.findStatByMatchStr(u"Adds # to # Physical Damage\n#% reduced Attack Speed (Tier #)"));
+    EXPECT_TRUE(
+        generated().db.report.skipped.contains(u"trade stats of kinds no modifier line has (crucible)"_s));
 }
 
 TEST(GeneratedStats, LocalAndGlobalStatsShareTheirTextInASelectGroup)
 {
-    const std::optional<DBStatOrGroup> record = generated().poe.findStatByMatchStr(u"#% increased Attack Speed");
+    const std::optional<DBStatOrGroup> record =
+        generated().poe.findStatByMatchStr(u"#% increased Attack Speed");
     ASSERT_TRUE(record);
     const auto *group = std::get_if<DBStatGroup>(&*record);
     ASSERT_TRUE(group);
@@ -235,8 +243,10 @@ TEST(GeneratedStats, LocalAndGlobalStatsShareTheirTextInASelectGroup)
               QStringList{u"implicit.stat_210067635"_s});
 
     // Defences are local to armour pieces.
-    EXPECT_EQ(idsFor(u"# to Armour", ModifierType::explicit_, u"BodyArmour"_s), QStringList{u"explicit.stat_3484657501"_s});
-    EXPECT_EQ(idsFor(u"# to Armour", ModifierType::explicit_, u"Belt"_s), QStringList{u"explicit.stat_809229260"_s});
+    EXPECT_EQ(idsFor(u"# to Armour", ModifierType::explicit_, u"BodyArmour"_s),
+              QStringList{u"explicit.stat_3484657501"_s});
+    EXPECT_EQ(idsFor(u"# to Armour", ModifierType::explicit_, u"Belt"_s),
+              QStringList{u"explicit.stat_809229260"_s});
     EXPECT_EQ(generated().poe.findStatByRef(u"+# to Armour (Local)").has_value(), true);
 }
 
@@ -244,23 +254,27 @@ TEST(GeneratedStats, OppositeWordingsAreNegatedMatchers)
 {
     // From the main stat descriptions, for both stats of the local/global group.
     for (const char16_t *category : {u"Wand", u"Ring"}) {
-        const std::optional<DBStat> stat = statFor(u"#% reduced Attack Speed", ModifierType::explicit_, QString::fromUtf16(category));
+        const std::optional<DBStat> stat =
+            statFor(u"#% reduced Attack Speed", ModifierType::explicit_, QString::fromUtf16(category));
         ASSERT_TRUE(stat);
         EXPECT_EQ(matcherOf(*stat, u"#% reduced Attack Speed")->negate, true);
         EXPECT_FALSE(matcherOf(*stat, u"#% increased Attack Speed")->negate);
     }
     // From a secondary description file.
-    const std::optional<DBStat> speed = statFor(u"#% reduced Movement Speed", ModifierType::explicit_, std::nullopt);
+    const std::optional<DBStat> speed =
+        statFor(u"#% reduced Movement Speed", ModifierType::explicit_, std::nullopt);
     ASSERT_TRUE(speed);
     EXPECT_EQ(speed->ref, u"#% increased Movement Speed");
     EXPECT_EQ(matcherOf(*speed, u"#% reduced Movement Speed")->negate, true);
     // A stat no description knows: the words swapped.
-    const std::optional<DBStat> spell = statFor(u"#% reduced Lightning Spell Damage", ModifierType::explicit_, std::nullopt);
+    const std::optional<DBStat> spell =
+        statFor(u"#% reduced Lightning Spell Damage", ModifierType::explicit_, std::nullopt);
     ASSERT_TRUE(spell);
     EXPECT_EQ(matcherOf(*spell, u"#% reduced Lightning Spell Damage")->negate, true);
 
     // Other wordings of one value are plain matchers; a wording for another value is not taken.
-    const std::optional<DBStat> charges = statFor(u"Gain # Charges when you are Hit by an Enemy", ModifierType::explicit_, std::nullopt);
+    const std::optional<DBStat> charges =
+        statFor(u"Gain # Charges when you are Hit by an Enemy", ModifierType::explicit_, std::nullopt);
     ASSERT_TRUE(charges);
     EXPECT_EQ(charges->ref, u"Gain # Charge when you are Hit by an Enemy");
     EXPECT_FALSE(matcherOf(*charges, u"Gain # Charges when you are Hit by an Enemy")->negate);
@@ -270,25 +284,30 @@ TEST(GeneratedStats, OppositeWordingsAreNegatedMatchers)
 TEST(GeneratedStats, AStatsOwnTextWinsOverAnotherStatsWording)
 {
     // "Lose ...% of Life on Kill" reads as the negated "Recover ..." but is a trade stat of its own.
-    const std::optional<DBStat> lose = statFor(u"Lose #% of Life on Kill", ModifierType::explicit_, std::nullopt);
+    const std::optional<DBStat> lose =
+        statFor(u"Lose #% of Life on Kill", ModifierType::explicit_, std::nullopt);
     ASSERT_TRUE(lose);
     EXPECT_EQ(lose->ref, u"Lose #% of Life on Kill");
-    const std::optional<DBStat> recover = statFor(u"Recover #% of Life on Kill", ModifierType::explicit_, std::nullopt);
+    const std::optional<DBStat> recover =
+        statFor(u"Recover #% of Life on Kill", ModifierType::explicit_, std::nullopt);
     ASSERT_TRUE(recover);
     EXPECT_FALSE(matcherOf(*recover, u"Lose #% of Life on Kill"));
 }
 
 TEST(GeneratedStats, DifferentStatsWithOneTextAreOneByTypeGroup)
 {
-    const std::optional<DBStatOrGroup> record = generated().poe.findStatByMatchStr(u"#% Chance to Block Spell Damage");
+    const std::optional<DBStatOrGroup> record =
+        generated().poe.findStatByMatchStr(u"#% Chance to Block Spell Damage");
     ASSERT_TRUE(record);
     const auto *group = std::get_if<DBStatGroup>(&*record);
     ASSERT_TRUE(group);
     EXPECT_EQ(group->resolve.strat, u"by-type");
     ASSERT_EQ(group->stats.size(), 2);
     // The one stat with identifiers for the line's type; with several, the first listed.
-    EXPECT_EQ(idsFor(u"#% Chance to Block Spell Damage", ModifierType::scourge), QStringList{u"scourge.stat_19803471"_s});
-    EXPECT_EQ(idsFor(u"#% Chance to Block Spell Damage", ModifierType::explicit_), QStringList{u"explicit.stat_561307714"_s});
+    EXPECT_EQ(idsFor(u"#% Chance to Block Spell Damage", ModifierType::scourge),
+              QStringList{u"scourge.stat_19803471"_s});
+    EXPECT_EQ(idsFor(u"#% Chance to Block Spell Damage", ModifierType::explicit_),
+              QStringList{u"explicit.stat_561307714"_s});
     // Both references lead to the group.
     EXPECT_TRUE(generated().poe.findStatByRef(u"+#% Chance to Block Spell Damage"));
     EXPECT_TRUE(generated().poe.findStatByRef(u"#% Chance to Block Spell Damage"));
@@ -299,7 +318,12 @@ TEST(GeneratedStats, AlternativeIdsOfOneTypeAreNeverSentTogether)
     // The query asks for every id of a stat at once: two ids of one kind would find nothing.
     EXPECT_EQ(idsFor(u"#% chance to Suppress Spell Damage", ModifierType::explicit_),
               QStringList{u"explicit.stat_3680664274"_s});
-    EXPECT_EQ(generated().db.report.skipped.value(u"trade ids sharing text and modifier type with an earlier one (the first is kept)"_s).size(), 1);
+    EXPECT_EQ(
+        generated()
+            .db.report.skipped
+            .value(u"trade ids sharing text and modifier type with an earlier one (the first is kept)"_s)
+            .size(),
+        1);
 }
 
 TEST(Generator, TheSameInputsGiveTheSameBytes)
@@ -312,7 +336,7 @@ TEST(Generator, TheSameInputsGiveTheSameBytes)
     QTemporaryDir dir;
     ASSERT_TRUE(IndexWriter::writeDatabase(dir.path(), again.itemsNdjson, again.statsNdjson).isEmpty());
     for (const QString &name : {u"items-name.index.bin"_s, u"items-ref.index.bin"_s, u"stats-ref.index.bin"_s,
-                               u"stats-matcher.index.bin"_s}) {
+                                u"stats-matcher.index.bin"_s}) {
         QFile first(generated().dir.path() + u'/' + name);
         QFile second(dir.path() + u'/' + name);
         ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
@@ -346,7 +370,8 @@ TEST(Generator, TheReportCountsWhatWasWrittenAndLeftOut)
     EXPECT_EQ(r.selectGroups, 2);
     EXPECT_EQ(r.byTypeGroups, 1);
     EXPECT_EQ(r.skipped.value(u"base items not released (unreleased)"_s), QStringList{u"Future Ring"_s});
-    EXPECT_EQ(r.skipped.value(u"uniques of the game export the trade service's item list does not have (no base type)"_s),
+    EXPECT_EQ(r.skipped.value(
+                  u"uniques of the game export the trade service's item list does not have (no base type)"_s),
               QStringList{u"Khatal's Weeping"_s});
     EXPECT_EQ(r.skipped.value(u"items the trade service lists without art in either export (monster)"_s),
               QStringList{u"Farric Chieftain"_s});

@@ -29,7 +29,8 @@ TEST(Placeholders, ItemLinesLoseEveryNumberWithItsSignAndRange)
         {u"Can be Anointed", u"Can be Anointed"},
     };
     for (const TextCase &c : cases)
-        EXPECT_EQ(Placeholders::fromItemLine(c.input), c.expected) << QString::fromUtf16(c.input).toStdString();
+        EXPECT_EQ(Placeholders::fromItemLine(c.input), c.expected)
+            << QString::fromUtf16(c.input).toStdString();
 }
 
 TEST(Placeholders, TradeAndDescriptionTextsGiveWhatAnItemLineGives)
@@ -37,21 +38,25 @@ TEST(Placeholders, TradeAndDescriptionTextsGiveWhatAnItemLineGives)
     const TextCase trade[] = {
         {u"+# to maximum Life", u"# to maximum Life"},
         {u"+#% to Fire Resistance", u"#% to Fire Resistance"},
-        {u"#% chance to gain Onslaught for 4 seconds on Kill", u"#% chance to gain Onslaught for # seconds on Kill"},
+        {u"#% chance to gain Onslaught for 4 seconds on Kill",
+         u"#% chance to gain Onslaught for # seconds on Kill"},
         {u"Grants Immunity to Ignite for # seconds if used while Ignited\nRemoves all Burning when used",
          u"Grants Immunity to Ignite for # seconds if used while Ignited\nRemoves all Burning when used"},
     };
     for (const TextCase &c : trade)
-        EXPECT_EQ(Placeholders::fromTradeText(c.input), c.expected) << QString::fromUtf16(c.input).toStdString();
+        EXPECT_EQ(Placeholders::fromTradeText(c.input), c.expected)
+            << QString::fromUtf16(c.input).toStdString();
 
     const TextCase descriptions[] = {
         {u"{0:+d}% to Fire Resistance", u"#% to Fire Resistance"},
         {u"{0}% reduced Attack Speed", u"#% reduced Attack Speed"},
         {u"Adds {0} to {1} Fire Damage", u"Adds # to # Fire Damage"},
-        {u"Dropped Weapons have {}% chance to be converted", u"Dropped Weapons have #% chance to be converted"},
+        {u"Dropped Weapons have {}% chance to be converted",
+         u"Dropped Weapons have #% chance to be converted"},
     };
     for (const TextCase &c : descriptions)
-        EXPECT_EQ(Placeholders::fromDescriptionText(c.input), c.expected) << QString::fromUtf16(c.input).toStdString();
+        EXPECT_EQ(Placeholders::fromDescriptionText(c.input), c.expected)
+            << QString::fromUtf16(c.input).toStdString();
 }
 
 TEST(Wording, OtherWordingsKeepTheMeaningAndNotAnotherValue)
@@ -82,10 +87,14 @@ TEST(Wording, OtherWordingsKeepTheMeaningAndNotAnotherValue)
 
 TEST(Wording, SignWordsSwapBothWays)
 {
-    EXPECT_EQ(StatRecords::swapSignWords(u"#% increased Lightning Spell Damage"_s), u"#% reduced Lightning Spell Damage");
-    EXPECT_EQ(StatRecords::swapSignWords(u"#% reduced Mana Cost of Skills"_s), u"#% increased Mana Cost of Skills");
-    EXPECT_EQ(StatRecords::swapSignWords(u"Your Maps contain #% more Monster Packs"_s), u"Your Maps contain #% less Monster Packs");
-    EXPECT_EQ(StatRecords::swapSignWords(u"#% increased Life and reduced Mana"_s), u"#% reduced Life and increased Mana");
+    EXPECT_EQ(StatRecords::swapSignWords(u"#% increased Lightning Spell Damage"_s),
+              u"#% reduced Lightning Spell Damage");
+    EXPECT_EQ(StatRecords::swapSignWords(u"#% reduced Mana Cost of Skills"_s),
+              u"#% increased Mana Cost of Skills");
+    EXPECT_EQ(StatRecords::swapSignWords(u"Your Maps contain #% more Monster Packs"_s),
+              u"Your Maps contain #% less Monster Packs");
+    EXPECT_EQ(StatRecords::swapSignWords(u"#% increased Life and reduced Mana"_s),
+              u"#% reduced Life and increased Mana");
     EXPECT_EQ(StatRecords::swapSignWords(u"# to maximum Life"_s), QString());
     EXPECT_EQ(StatRecords::swapSignWords(u"#% increasedly moreover"_s), QString()); // whole words only
 }
@@ -118,7 +127,8 @@ TEST(ItemCategories, GameItemClassesMapToTheCategoryWords)
         {u"MapFragment", u"Fragment of the Chimera", std::nullopt},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ItemCategories::categoryOf(c.itemClass, c.base), c.category) << QString::fromUtf16(c.itemClass).toStdString();
+        EXPECT_EQ(ItemCategories::categoryOf(c.itemClass, c.base), c.category)
+            << QString::fromUtf16(c.itemClass).toStdString();
 }
 
 } // namespace

@@ -108,11 +108,12 @@ BaseType recordOf(const Candidate &c)
     return b;
 }
 
-std::optional<Candidate> candidateOf(const QString &id, const QJsonObject &record, const QSet<QString> &tradeNames,
-                                     GenerationReport &report)
+std::optional<Candidate> candidateOf(const QString &id, const QJsonObject &record,
+                                     const QSet<QString> &tradeNames, GenerationReport &report)
 {
     static const QRegularExpression tierMarker(uR"(^(.+) \(Tier (\d+)\)$)"_s);
-    Candidate c{id, record, record.value(u"name").toString(), record.value(u"item_class").toString(), {}, {}, false};
+    Candidate c{id, record, record.value(u"name").toString(), record.value(u"item_class").toString(), {},
+                {}, false};
     if (c.name.isEmpty() || c.name.startsWith(u'[')) {
         report.skip(u"base items without a name or named \"[...]\" (unused test items)"_s, id);
         return std::nullopt;
@@ -151,16 +152,19 @@ QList<BaseType> build(const GameDataInputs &in, const QSet<QString> &tradeNames,
     QList<BaseType> out;
     for (auto it = byName.begin(); it != byName.end(); ++it) {
         QList<Candidate> &candidates = *it;
-        const bool tierRun = std::any_of(candidates.cbegin(), candidates.cend(), [](const Candidate &c) { return c.mapTier; });
+        const bool tierRun =
+            std::any_of(candidates.cbegin(), candidates.cend(), [](const Candidate &c) { return c.mapTier; });
         if (tierRun) {
             QList<Candidate> tiers;
             for (const Candidate &c : candidates) {
                 if (c.mapTier)
                     tiers.append(c);
                 else
-                    report.skip(u"base items sharing a name with a preferred one"_s, u"%1 (%2)"_s.arg(c.name, c.id));
+                    report.skip(u"base items sharing a name with a preferred one"_s,
+                                u"%1 (%2)"_s.arg(c.name, c.id));
             }
-            std::sort(tiers.begin(), tiers.end(), [](const Candidate &a, const Candidate &b) { return *a.mapTier < *b.mapTier; });
+            std::sort(tiers.begin(), tiers.end(),
+                      [](const Candidate &a, const Candidate &b) { return *a.mapTier < *b.mapTier; });
             for (const Candidate &c : tiers)
                 out.append(recordOf(c));
             continue;

@@ -15,8 +15,7 @@ using namespace Qt::StringLiterals;
 namespace DatabaseGenerator {
 
 namespace {
-template<typename Record>
-QByteArray ndjson(const QList<Record> &records)
+template<typename Record> QByteArray ndjson(const QList<Record> &records)
 {
     QByteArray out;
     for (const Record &record : records) {
@@ -34,7 +33,8 @@ Database generate(const GameDataInputs &in)
     Database db;
     db.itemsNdjson = ndjson(ItemRecords::build(in, db.report));
     const StatDescriptions descriptions = StatDescriptions::read(in.mainDescriptions, in.translationFiles);
-    db.statsNdjson = ndjson(StatRecords::build(TradeStats::collect(in.tradeStatGroups, db.report), descriptions, db.report));
+    db.statsNdjson = ndjson(
+        StatRecords::build(TradeStats::collect(in.tradeStatGroups, db.report), descriptions, db.report));
     return db;
 }
 

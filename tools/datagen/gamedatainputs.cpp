@@ -49,7 +49,8 @@ QJsonArray readTradeExport(const QString &path)
 {
     const QJsonObject doc = readObject(path);
     if (!doc.value(u"result").isArray())
-        throw Error(u"%1: expected the trade service's {\"result\": [...]} layout"_s.arg(QDir::toNativeSeparators(path)));
+        throw Error(u"%1: expected the trade service's {\"result\": [...]} layout"_s.arg(
+            QDir::toNativeSeparators(path)));
     return doc.value(u"result").toArray();
 }
 
@@ -94,7 +95,8 @@ GameDataInputs read(const QString &directory, const std::optional<QString> &trad
         if (it->isObject())
             numbered.append({it.key().toLongLong(), it->toObject()});
     }
-    std::sort(numbered.begin(), numbered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::sort(numbered.begin(), numbered.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[key, art] : numbered)
         in.uniqueArt.append(art);
 
@@ -105,7 +107,8 @@ GameDataInputs read(const QString &directory, const std::optional<QString> &trad
     for (const QString &name : jsonFilesIn(translationDir)) {
         const QJsonValue file = readJson(translationDir + u'/' + name);
         if (!file.isArray())
-            throw Error(u"%1: expected a JSON array"_s.arg(QDir::toNativeSeparators(translationDir + u'/' + name)));
+            throw Error(
+                u"%1: expected a JSON array"_s.arg(QDir::toNativeSeparators(translationDir + u'/' + name)));
         in.translationFiles.append({name, file.toArray()});
     }
     return in;

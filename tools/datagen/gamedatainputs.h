@@ -22,8 +22,9 @@ struct GameDataInputs
     QString directory;
     QString tradeDirectory; // where the three trade-service exports were read from
 
-    QJsonArray tradeStatGroups;   // "result" of stats.json: {id, label, entries[{id, text, type, option?}]}
-    QJsonArray tradeItemGroups;   // "result" of items.json: {id, label, entries[{type, name?, text?, flags?, disc?}]}
+    QJsonArray tradeStatGroups; // "result" of stats.json: {id, label, entries[{id, text, type, option?}]}
+    QJsonArray
+        tradeItemGroups; // "result" of items.json: {id, label, entries[{type, name?, text?, flags?, disc?}]}
     QJsonArray tradeStaticGroups; // "result" of static.json: {id, label, entries[{id, text, image?}]}
 
     /** Base items by metadata id, in id order; each knows its item class and art. */

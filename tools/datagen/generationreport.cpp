@@ -18,9 +18,9 @@ void GenerationReport::print(QTextStream &out, bool details) const
                .arg(selectGroups)
                .arg(byTypeGroups)
                .arg(stats);
-    out << u"matchers: %1 (%2 negated from the stat descriptions, %3 negated by word swap, %4 other wordings, "
-           u"%5 spanning several lines)\n"_s
-               .arg(matchers)
+    out << u"matchers: %1 (%2 negated from the stat descriptions, %3 negated by word swap, %4 other "
+           u"wordings, "
+           u"%5 spanning several lines)\n"_s.arg(matchers)
                .arg(negatedMatchers)
                .arg(swappedMatchers)
                .arg(alternativeMatchers)

@@ -11,19 +11,19 @@
 struct GenerationReport
 {
     // items.ndjson
-    int baseTypes = 0;          // namespace ITEM
-    int transfiguredGems = 0;   // of which: transfigured gem variants
-    int uniques = 0;            // namespace UNIQUE
-    int tradeTags = 0;          // records with a bulk-exchange identifier
+    int baseTypes = 0;        // namespace ITEM
+    int transfiguredGems = 0; // of which: transfigured gem variants
+    int uniques = 0;          // namespace UNIQUE
+    int tradeTags = 0;        // records with a bulk-exchange identifier
 
     // stats.ndjson
-    int stats = 0;              // stats in total, inside groups too
+    int stats = 0; // stats in total, inside groups too
     int singleStatLines = 0;
-    int selectGroups = 0;       // local/global and other category choices
-    int byTypeGroups = 0;       // one text, different stats per modifier type
+    int selectGroups = 0; // local/global and other category choices
+    int byTypeGroups = 0; // one text, different stats per modifier type
     int matchers = 0;
-    int negatedMatchers = 0;    // "reduced" for "increased" and the like, from the stat descriptions
-    int swappedMatchers = 0;    // the same, by word swap for stats the descriptions do not know
+    int negatedMatchers = 0;     // "reduced" for "increased" and the like, from the stat descriptions
+    int swappedMatchers = 0;     // the same, by word swap for stats the descriptions do not know
     int alternativeMatchers = 0; // other wordings of the same stat (plural, "always" for 100% chance, ...)
     int multiLineMatchers = 0;
 

@@ -20,9 +20,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
+enum ExitCode
+{
+    Ok = 0,
+    Failed = 1,
+    Usage = 2
+};
 
-const char *const fileNames[] = {"items.ndjson",        "stats.ndjson",         "items-name.index.bin",
+const char *const fileNames[] = {"items.ndjson",        "stats.ndjson",        "items-name.index.bin",
                                  "items-ref.index.bin", "stats-ref.index.bin", "stats-matcher.index.bin"};
 
 QString defaultInputDirectory()
@@ -45,8 +50,10 @@ int main(int argc, char **argv)
         u"game data: the trade service's data exports (trade-api/), a community export of the game's\n"
         u"files (repoe/) and the game's stat descriptions (pob-derived/)."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"output"_s, u"Directory to write the six files to (created when missing)."_s);
-    parser.addOption({u"input"_s, u"Read the game data from DIR (default: %1)."_s.arg(defaultInputDirectory()), u"DIR"_s,
+    parser.addPositionalArgument(u"output"_s,
+                                 u"Directory to write the six files to (created when missing)."_s);
+    parser.addOption({u"input"_s,
+                      u"Read the game data from DIR (default: %1)."_s.arg(defaultInputDirectory()), u"DIR"_s,
                       defaultInputDirectory()});
     parser.addOption({u"download"_s,
                       u"First save the trade service's current stats, items and static exports into DIR "
@@ -91,7 +98,8 @@ int main(int argc, char **argv)
             err << u"Point --input at a copy of the game data (trade-api/, repoe/, pob-derived/).\n"_s;
         return Failed;
     }
-    if (const QString error = IndexWriter::writeDatabase(outputDir, db.itemsNdjson, db.statsNdjson); !error.isEmpty()) {
+    if (const QString error = IndexWriter::writeDatabase(outputDir, db.itemsNdjson, db.statsNdjson);
+        !error.isEmpty()) {
         err << u"tessivar-datagen: "_s << error << u'\n';
         return Failed;
     }
@@ -105,6 +113,7 @@ int main(int argc, char **argv)
         total += size;
         out << u"  %1 %2\n"_s.arg(QString::fromLatin1(name), -24).arg(QLocale::c().formattedDataSize(size));
     }
-    out << u"  %1 in %2 s\n"_s.arg(QLocale::c().formattedDataSize(total)).arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
+    out << u"  %1 in %2 s\n"_s.arg(QLocale::c().formattedDataSize(total))
+               .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
     return Ok;
 }

@@ -11,7 +11,8 @@ namespace Placeholders {
 QString fromItemLine(QStringView line)
 {
     // The modifier parser's number pattern, character for character.
-    static const QRegularExpression number(uR"((?<!\d|\))([+-]?\d+(?:\.\d+)?)(?:\(([^)-]*)(?:-([^)]+))?\))?)"_s);
+    static const QRegularExpression number(
+        uR"((?<!\d|\))([+-]?\d+(?:\.\d+)?)(?:\(([^)-]*)(?:-([^)]+))?\))?)"_s);
     QString out;
     out.reserve(line.size());
     qsizetype last = 0;

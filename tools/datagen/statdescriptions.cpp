@@ -45,10 +45,10 @@ bool translationNegates(const QJsonObject &english)
 QSet<QString> foldedWords(const QString &text)
 {
     static const QRegularExpression separators(uR"([\s,.;:]+)"_s);
-    static const QSet<QString> agreementWords{u"a"_s,    u"an"_s,    u"is"_s,  u"are"_s,   u"has"_s,
-                                              u"have"_s, u"its"_s,   u"their"_s, u"it"_s,  u"they"_s,
-                                              u"them"_s, u"this"_s,  u"these"_s, u"that"_s, u"those"_s,
-                                              u"was"_s,  u"were"_s,  u"does"_s, u"do"_s};
+    static const QSet<QString> agreementWords{u"a"_s,    u"an"_s,   u"is"_s,    u"are"_s,  u"has"_s,
+                                              u"have"_s, u"its"_s,  u"their"_s, u"it"_s,   u"they"_s,
+                                              u"them"_s, u"this"_s, u"these"_s, u"that"_s, u"those"_s,
+                                              u"was"_s,  u"were"_s, u"does"_s,  u"do"_s};
     QSet<QString> words;
     for (QString word : text.toLower().split(separators, Qt::SkipEmptyParts)) {
         if (word.contains(u'#'))

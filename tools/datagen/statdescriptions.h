@@ -31,7 +31,8 @@ public:
      * "text", handlers...}]}) and the export's secondary files (entries {"English": [{"string",
      * "index_handlers"}]}).
      */
-    static StatDescriptions read(const QJsonObject &mainFile, const QList<std::pair<QString, QJsonArray>> &secondaryFiles);
+    static StatDescriptions read(const QJsonObject &mainFile,
+                                 const QList<std::pair<QString, QJsonArray>> &secondaryFiles);
 
     /** Whether some description prints a stat with this matcher text. */
     bool knows(const QString &matcher) const { return m_byMatcher.contains(matcher); }

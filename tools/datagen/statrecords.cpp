@@ -28,7 +28,8 @@ DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
     d.ref = s.text;
     d.matchers.append(StatMatcher{s.matcher, {}, {}, {}, {}});
     for (const Wording &w : wordings)
-        d.matchers.append(StatMatcher{w.matcher, {}, w.negate ? std::optional<bool>(true) : std::nullopt, {}, {}});
+        d.matchers.append(
+            StatMatcher{w.matcher, {}, w.negate ? std::optional<bool>(true) : std::nullopt, {}, {}});
     d.better = 1;
     if (s.option)
         d.trade.option = true;
@@ -82,7 +83,8 @@ DBStatOrGroup lineOf(const QList<const TradeStats::Stat *> &members, const QList
         test.append(std::nullopt);
         for (qsizetype i = firstPlain + 1; i < members.size(); ++i) {
             if (members[i]->localTo.isEmpty())
-                report.skip(u"stats whose text a local/global pair already has (never chosen)"_s, members[i]->text);
+                report.skip(u"stats whose text a local/global pair already has (never chosen)"_s,
+                            members[i]->text);
         }
     }
     group.resolve.test = test;
@@ -135,12 +137,14 @@ QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescr
         for (const qsizetype i : lines[line]) {
             for (const Wording &w : wordingsOf(stats[i], descriptions)) {
                 if (lineOfMatcher.contains(w.matcher)) {
-                    report.skip(u"wordings that are another stat's own text"_s, u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
+                    report.skip(u"wordings that are another stat's own text"_s,
+                                u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
                     continue;
                 }
                 const qsizetype owner = wordingOwner.value(w.matcher, line);
                 if (owner != line) {
-                    report.skip(u"wordings an earlier stat already has"_s, u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
+                    report.skip(u"wordings an earlier stat already has"_s,
+                                u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
                     continue;
                 }
                 wordingOwner.insert(w.matcher, line);

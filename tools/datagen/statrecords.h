@@ -13,7 +13,8 @@ struct GenerationReport;
 /** The records of stats.ndjson: stats with their matchers, and groups where stats share one text. */
 namespace StatRecords {
 
-/** The resolver word of groups whose stats differ by modifier type: the one stat with ids for the line's type. */
+/** The resolver word of groups whose stats differ by modifier type: the one stat with ids for the line's
+ * type. */
 inline constexpr char16_t byTypeStrategy[] = u"by-type";
 
 /**

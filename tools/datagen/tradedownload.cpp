@@ -25,7 +25,8 @@ namespace {
 std::optional<QByteArray> fetch(QNetworkAccessManager &network, const QUrl &url, QTextStream &log)
 {
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, u"Tessivar-datagen/%1"_s.arg(QCoreApplication::applicationVersion()));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      u"Tessivar-datagen/%1"_s.arg(QCoreApplication::applicationVersion()));
     request.setTransferTimeout(60000);
     std::unique_ptr<QNetworkReply> reply(network.get(request));
     QEventLoop loop;
@@ -40,7 +41,8 @@ std::optional<QByteArray> fetch(QNetworkAccessManager &network, const QUrl &url,
         if (!JsonRead::parseObject(body).value(u"result").isArray())
             throw DecodingError(u"no \"result\" list"_s);
     } catch (const DecodingError &e) {
-        log << u"The answer of %1 is not a trade data export: %2\n"_s.arg(url.toDisplayString(), e.description());
+        log << u"The answer of %1 is not a trade data export: %2\n"_s.arg(url.toDisplayString(),
+                                                                          e.description());
         return std::nullopt;
     }
     return body;
@@ -64,7 +66,8 @@ bool saveExports(const QString &directory, QTextStream &log)
             return false;
         QSaveFile file(directory + u'/' + name + u".json"_s);
         if (!file.open(QIODevice::WriteOnly) || file.write(*body) != body->size() || !file.commit()) {
-            log << u"Could not write %1: %2\n"_s.arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+            log << u"Could not write %1: %2\n"_s.arg(QDir::toNativeSeparators(file.fileName()),
+                                                     file.errorString());
             return false;
         }
     }

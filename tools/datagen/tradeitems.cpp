@@ -30,8 +30,9 @@ QList<Entry> entriesOf(const QJsonArray &tradeItemGroups)
         const QString groupId = group.toObject().value(u"id").toString();
         for (const QJsonValue &value : group.toObject().value(u"entries").toArray()) {
             const QJsonObject e = value.toObject();
-            out.append({groupId, e.value(u"type").toString(), e.value(u"name").toString(), e.value(u"text").toString(),
-                        e.value(u"disc").toString(), e.value(u"flags").toObject().value(u"unique").toBool()});
+            out.append({groupId, e.value(u"type").toString(), e.value(u"name").toString(),
+                        e.value(u"text").toString(), e.value(u"disc").toString(),
+                        e.value(u"flags").toObject().value(u"unique").toBool()});
         }
     }
     return out;
@@ -62,8 +63,8 @@ QSet<QString> baseNames(const QJsonArray &tradeItemGroups)
     return out;
 }
 
-QList<BaseType> transfiguredGems(const QJsonArray &tradeItemGroups, const QHash<QString, BaseType> &baseByName,
-                                 GenerationReport &report)
+QList<BaseType> transfiguredGems(const QJsonArray &tradeItemGroups,
+                                 const QHash<QString, BaseType> &baseByName, GenerationReport &report)
 {
     QList<BaseType> out;
     QSet<QString> seen;
@@ -100,7 +101,8 @@ QList<BaseType> missingBases(const QJsonArray &tradeItemGroups, const QHash<QStr
         seen.insert(e.type);
         const auto tag = tags.constFind(e.type);
         if (tag == tags.constEnd() || !tag->image) {
-            report.skip(u"items the trade service lists without art in either export (%1)"_s.arg(e.group), e.type);
+            report.skip(u"items the trade service lists without art in either export (%1)"_s.arg(e.group),
+                        e.type);
             continue;
         }
         BaseType b;
@@ -143,7 +145,8 @@ QList<BaseType> uniques(const GameDataInputs &in, const QHash<QString, BaseType>
         u.w = base->w;
         u.h = base->h;
         if (const auto a = art.constFind(e.name); a != art.constEnd()) {
-            u.icon = ItemRecords::artUrl(a->value(u"visual_identity").toObject().value(u"dds_file").toString());
+            u.icon =
+                ItemRecords::artUrl(a->value(u"visual_identity").toObject().value(u"dds_file").toString());
             if (a->value(u"inventory_width").isDouble())
                 u.w = qint64(a->value(u"inventory_width").toDouble());
             if (a->value(u"inventory_height").isDouble())
@@ -169,7 +172,8 @@ QList<BaseType> uniques(const GameDataInputs &in, const QHash<QString, BaseType>
         if (name.isEmpty() || listed.contains(name) || reported.contains(name))
             continue;
         reported.insert(name);
-        report.skip(u"uniques of the game export the trade service's item list does not have (no base type)"_s, name);
+        report.skip(
+            u"uniques of the game export the trade service's item list does not have (no base type)"_s, name);
     }
     return out;
 }

@@ -23,8 +23,8 @@ QSet<QString> baseNames(const QJsonArray &tradeItemGroups);
  * Transfigured gems ("Orb of Storms of Squalls"): the copied gem shows the variant's
  * name, so each is a base type record of its own, made from its ordinary gem's record.
  */
-QList<BaseType> transfiguredGems(const QJsonArray &tradeItemGroups, const QHash<QString, BaseType> &baseByName,
-                                 GenerationReport &report);
+QList<BaseType> transfiguredGems(const QJsonArray &tradeItemGroups,
+                                 const QHash<QString, BaseType> &baseByName, GenerationReport &report);
 
 /**
  * Base type records for items the trade service lists that the game export does not have

@@ -71,8 +71,9 @@ QList<Stat> collect(const QJsonArray &statGroups, GenerationReport &report)
             if (ids.isEmpty())
                 ids.append(id);
             else if (!ids.contains(id))
-                report.skip(u"trade ids sharing text and modifier type with an earlier one (the first is kept)"_s,
-                            u"%1 (%2, kept %3)"_s.arg(text, id, ids.first()));
+                report.skip(
+                    u"trade ids sharing text and modifier type with an earlier one (the first is kept)"_s,
+                    u"%1 (%2, kept %3)"_s.arg(text, id, ids.first()));
         }
     }
     return stats;

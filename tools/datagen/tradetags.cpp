@@ -22,8 +22,9 @@ QHash<QString, Entry> byName(const QJsonArray &staticGroups, GenerationReport &r
             if (id.isEmpty() || text.isEmpty() || id == u"sep")
                 continue;
             if (entry.contains(u"subtext")) {
-                report.skip(u"exchange identifiers of one tier of an item (the name does not tell the tier)"_s,
-                            u"%1 (%2)"_s.arg(text, id));
+                report.skip(
+                    u"exchange identifiers of one tier of an item (the name does not tell the tier)"_s,
+                    u"%1 (%2)"_s.arg(text, id));
                 continue;
             }
             Entry e{id, std::nullopt};

@@ -88,9 +88,13 @@ DBStatOrGroup dbStatOrGroupFromJson(const QJsonValue &value)
 {
     if (value.isObject()) {
         const QJsonObject o = value.toObject();
-        try {
-            return dbStatGroupFromJson(o);
-        } catch (const DecodingError &) {
+        // A group needs "resolve": without it the group decoding can only fail, and most
+        // lines are single stats, so skip the failed attempt (and its exception).
+        if (o.contains(u"resolve")) {
+            try {
+                return dbStatGroupFromJson(o);
+            } catch (const DecodingError &) {
+            }
         }
         try {
             return dbStatFromJson(o);

@@ -88,9 +88,12 @@ DBStatOrGroup dbStatOrGroupFromJson(const QJsonValue &value)
 {
     if (value.isObject()) {
         const QJsonObject o = value.toObject();
-        try {
-            return dbStatGroupFromJson(o);
-        } catch (const DecodingError &) {
+        // Without "resolve" the group decode can only fail; skipping it spares a throw per stat.
+        if (o.contains(u"resolve")) {
+            try {
+                return dbStatGroupFromJson(o);
+            } catch (const DecodingError &) {
+            }
         }
         try {
             return dbStatFromJson(o);

@@ -58,11 +58,6 @@ Line lineFrom(QByteArrayView data, qsizetype p)
     return end < 0 ? Line{data.sliced(p), data.size()} : Line{data.sliced(p, end - p), end + 1};
 }
 
-// A cheap test before decoding: only lines that mention the key can carry a trade tag.
-bool mayCarryTradeTag(QByteArrayView line)
-{
-    return line.contains(QByteArrayView("\"tradeTag\""));
-}
 } // namespace
 
 void PoEDatabase::load(const std::optional<QString> &resourceRoot)
@@ -200,14 +195,16 @@ QHash<QString, BaseType> PoEDatabase::buildTradeTagIndex() const
     QHash<QString, BaseType> map;
     if (!m_itemsNdjson)
         return map;
+    // Only lines that mention the key can carry a trade tag: jump from one mention to the next
+    // instead of decoding every line.
     const QByteArrayView data(*m_itemsNdjson);
-    for (qsizetype p = 0; p < data.size();) {
-        const Line line = lineFrom(data, p);
-        p = line.next;
-        if (line.text.isEmpty() || !mayCarryTradeTag(line.text))
-            continue;
+    static constexpr QByteArrayView key("\"tradeTag\"");
+    for (qsizetype hit = data.indexOf(key); hit >= 0;) {
+        const qsizetype start = data.lastIndexOf('\n', hit) + 1;
+        const Line line = lineFrom(data, start);
         if (std::optional<BaseType> record = BaseType::fromJsonLine(line.text); record && record->tradeTag)
             map.insert(*record->tradeTag, std::move(*record));
+        hit = data.indexOf(key, line.next);
     }
     return map;
 }

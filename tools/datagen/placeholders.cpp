@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "placeholders.h"
 
+#include "data/modifiersparser.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -10,21 +12,7 @@ namespace Placeholders {
 
 QString fromItemLine(QStringView line)
 {
-    // The modifier parser's number pattern, character for character.
-    static const QRegularExpression number(
-        uR"((?<!\d|\))([+-]?\d+(?:\.\d+)?)(?:\(([^)-]*)(?:-([^)]+))?\))?)"_s);
-    QString out;
-    out.reserve(line.size());
-    qsizetype last = 0;
-    auto it = number.globalMatch(line);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += line.mid(last, m.capturedStart() - last);
-        out += u'#';
-        last = m.capturedEnd();
-    }
-    out += line.mid(last);
-    return out;
+    return ModifiersParser::replaceNumbersWithPlaceholdersAdvanced(line).placeholderString;
 }
 
 QString fromTradeText(QStringView text)

@@ -13,9 +13,9 @@
 namespace Placeholders {
 
 /**
- * An item line with "#" for each number, as the modifier parser forms it: a signed
- * decimal number not directly after a digit or ")", together with a "(min-max)" range
- * right after it, becomes "#".
+ * An item line with "#" for each number, by the modifier parser itself: a signed decimal
+ * number not directly after a digit or ")", together with a "(min-max)" range right after
+ * it, becomes "#".
  */
 QString fromItemLine(QStringView line);
 

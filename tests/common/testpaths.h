@@ -15,4 +15,12 @@ inline QString sharedFixturesDir()
 {
     return sourceDir() + QStringLiteral("/../shared/fixtures");
 }
+/**
+ * The resource root of the game database that the build generated from the public game
+ * data (its files are in Resources/data/en below it); PoEDatabase::load takes it as is.
+ */
+inline QString generatedDataRoot()
+{
+    return QString::fromUtf8(TESSIVAR_GENERATED_DATA_ROOT);
+}
 } // namespace TestPaths

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+// Checks on the game database this build generated from the public game data.
+#include "common/testpaths.h"
+
+#include "data/modifiersparser.h"
+#include "data/poedatabase.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Loaded
+{
+    PoEDatabase db;
+    QList<std::pair<quint32, BaseType>> items; // with their line offsets
+    QList<std::pair<quint32, DBStatOrGroup>> stats;
+};
+
+template<typename Decode> auto linesOf(const QByteArray &ndjson, Decode decode)
+{
+    QList<std::pair<quint32, typename decltype(decode(QByteArrayView()))::value_type>> out;
+    for (qsizetype p = 0; p < ndjson.size();) {
+        qsizetype end = ndjson.indexOf('\n', p);
+        if (end < 0)
+            end = ndjson.size();
+        auto record = decode(QByteArrayView(ndjson).sliced(p, end - p));
+        EXPECT_TRUE(record) << "undecodable line at " << p;
+        if (record)
+            out.append({quint32(p), *record});
+        p = end + 1;
+    }
+    return out;
+}
+
+const Loaded &loaded()
+{
+    static const Loaded l = [] {
+        Loaded out;
+        out.db.load(TestPaths::generatedDataRoot());
+        out.items =
+            linesOf(*out.db.itemsNdjson(), [](QByteArrayView line) { return BaseType::fromJsonLine(line); });
+        out.stats = linesOf(*out.db.statsNdjson(),
+                            [](QByteArrayView line) { return dbStatOrGroupFromJsonLine(line); });
+        return out;
+    }();
+    return l;
+}
+
+QList<DBStat> statsOf(const DBStatOrGroup &record)
+{
+    if (const auto *group = std::get_if<DBStatGroup>(&record))
+        return group->stats;
+    return {std::get<DBStat>(record)};
+}
+
+// The category words of the query builder's table, and "Gem".
+const QSet<QString> &categoryWords()
+{
+    static const QSet<QString> words{u"Map"_s,           u"AbyssJewel"_s,     u"Amulet"_s,
+                                     u"Belt"_s,          u"BodyArmour"_s,     u"Boots"_s,
+                                     u"Bow"_s,           u"Claw"_s,           u"Dagger"_s,
+                                     u"FishingRod"_s,    u"Flask"_s,          u"Gloves"_s,
+                                     u"Helmet"_s,        u"Jewel"_s,          u"OneHandedAxe"_s,
+                                     u"OneHandedMace"_s, u"OneHandedSword"_s, u"Quiver"_s,
+                                     u"Ring"_s,          u"RuneDagger"_s,     u"Sceptre"_s,
+                                     u"Shield"_s,        u"Staff"_s,          u"TwoHandedAxe"_s,
+                                     u"TwoHandedMace"_s, u"TwoHandedSword"_s, u"Wand"_s,
+                                     u"Warstaff"_s,      u"ClusterJewel"_s,   u"HeistBlueprint"_s,
+                                     u"HeistContract"_s, u"HeistTool"_s,      u"HeistBrooch"_s,
+                                     u"HeistGear"_s,     u"HeistCloak"_s,     u"Trinket"_s,
+                                     u"SanctumRelic"_s,  u"Tincture"_s,       u"Charm"_s,
+                                     u"Idol"_s,          u"Graft"_s,          u"Gem"_s};
+    return words;
+}
+
+TEST(GeneratedDatabase, EveryMatcherAndReferenceLeadsToItsLine)
+{
+    const Loaded &l = loaded();
+    ASSERT_GT(l.stats.size(), 5000);
+    QHash<QString, quint32> lineOfMatcher;
+    for (const auto &[offset, record] : l.stats) {
+        for (const DBStat &stat : statsOf(record)) {
+            EXPECT_TRUE(l.db.findStatByRef(stat.ref)) << stat.ref.toStdString();
+            for (const StatMatcher &m : stat.matchers) {
+                // One line per matcher text: the index keeps one row per key.
+                EXPECT_EQ(lineOfMatcher.value(m.string, offset), offset)
+                    << "on two lines: " << m.string.toStdString();
+                lineOfMatcher.insert(m.string, offset);
+                const std::optional<DBStatOrGroup> found = l.db.findStatByMatchStr(m.string);
+                ASSERT_TRUE(found) << m.string.toStdString();
+                EXPECT_EQ(*found, record) << m.string.toStdString();
+            }
+        }
+    }
+}
+
+TEST(GeneratedDatabase, StatsSendOneIdPerModifierTypeAndGroupsTestCategoryWords)
+{
+    for (const auto &[offset, record] : loaded().stats) {
+        for (const DBStat &stat : statsOf(record)) {
+            EXPECT_FALSE(stat.matchers.isEmpty()) << stat.ref.toStdString();
+            for (auto it = stat.trade.ids.cbegin(); it != stat.trade.ids.cend(); ++it) {
+                EXPECT_TRUE(modifierTypeFromRaw(it.key())) << it.key().toStdString();
+                EXPECT_EQ(it->size(), 1) << stat.ref.toStdString() << " " << it.key().toStdString();
+            }
+        }
+        if (const auto *group = std::get_if<DBStatGroup>(&record)) {
+            EXPECT_GE(group->stats.size(), 2);
+            if (group->resolve.strat != u"select")
+                continue;
+            ASSERT_TRUE(group->resolve.test);
+            EXPECT_EQ(group->resolve.test->size(), group->stats.size());
+            for (const std::optional<QString> &entry : *group->resolve.test) {
+                if (entry) {
+                    EXPECT_TRUE(*entry == u"WEAPON" || *entry == u"ARMOUR" ||
+                                categoryWords().contains(*entry))
+                        << entry->toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(GeneratedDatabase, EveryItemIsFoundInItsRunAndUniquesFindTheirBase)
+{
+    const Loaded &l = loaded();
+    ASSERT_GT(l.items.size(), 4000);
+    for (const auto &[offset, item] : l.items) {
+        EXPECT_TRUE(item.icon.startsWith(u"https://")) << item.name.toStdString();
+        if (item.craftable) {
+            EXPECT_TRUE(categoryWords().contains(item.craftable->category))
+                << item.craftable->category.toStdString();
+        }
+        const QList<BaseType> byRef =
+            l.db.findItemByRef(item.namespace_, item.refName).value_or(QList<BaseType>());
+        EXPECT_TRUE(byRef.contains(item)) << item.refName.toStdString();
+        const QList<BaseType> byName =
+            l.db.findItemByTranslated(item.namespace_, item.name).value_or(QList<BaseType>());
+        EXPECT_TRUE(byName.contains(item)) << item.name.toStdString();
+        if (item.tradeTag) {
+            EXPECT_EQ(item.exchangeable, true);
+        }
+        if (item.unique) {
+            const QList<BaseType> base =
+                l.db.findItemByRef(u"ITEM", item.unique->base).value_or(QList<BaseType>());
+            ASSERT_FALSE(base.isEmpty()) << item.name.toStdString();
+            EXPECT_EQ(base.first().craftable.has_value(), item.craftable.has_value())
+                << item.name.toStdString();
+        }
+    }
+}
+
+TEST(GeneratedDatabase, WhatTheRestOfTessivarLooksUpIsThere)
+{
+    const PoEDatabase &db = loaded().db;
+    EXPECT_EQ(db.findItemByTradeTag(u"chaos").value_or(BaseType()).name, u"Chaos Orb");
+    EXPECT_EQ(db.findItemByTradeTag(u"divine").value_or(BaseType()).name, u"Divine Orb");
+    EXPECT_EQ(db.findItemByRef(u"ITEM", u"Map").value_or(QList<BaseType>()).size(), 16);
+
+    // The item set-up's flask rule: "#% increased effect" with its negated wording first.
+    const std::optional<DBStatOrGroup> effect = db.findStatByRef(u"#% increased effect");
+    ASSERT_TRUE(effect);
+    const DBStat stat = statsOf(*effect).first();
+    const auto negated = std::find_if(stat.matchers.cbegin(), stat.matchers.cend(),
+                                      [](const StatMatcher &m) { return m.negate == true; });
+    ASSERT_NE(negated, stat.matchers.cend());
+    EXPECT_EQ(negated->string, u"#% reduced effect");
+    EXPECT_TRUE(stat.trade.ids.contains(u"explicit"_s));
+
+    const std::optional<DBStatOrGroup> speed = db.findStatByMatchStr(u"#% increased Attack Speed");
+    ASSERT_TRUE(speed);
+    const auto *group = std::get_if<DBStatGroup>(&*speed);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Claw"_s, u"")->ref,
+              u"#% increased Attack Speed (Local)");
+    EXPECT_EQ(ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Ring"_s, u"")->ref,
+              u"#% increased Attack Speed");
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "statdescriptions.h"
+
+#include "placeholders.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+bool isNegateHandler(QStringView name)
+{
+    return name == u"negate" || name == u"negate_and_double";
+}
+
+// Main file: a variant's handlers are the members other than "limit" and "text",
+// each {"k": handler, "v": stat position}.
+bool mainVariantNegates(const QJsonObject &variant)
+{
+    for (auto it = variant.begin(); it != variant.end(); ++it) {
+        if (it.key() == u"limit" || it.key() == u"text")
+            continue;
+        if (isNegateHandler(it->toObject().value(u"k").toString()))
+            return true;
+    }
+    return false;
+}
+
+// Secondary files: "index_handlers" holds one list of handler names per stat.
+bool translationNegates(const QJsonObject &english)
+{
+    for (const QJsonValue &perStat : english.value(u"index_handlers").toArray()) {
+        for (const QJsonValue &handler : perStat.toArray()) {
+            if (isNegateHandler(handler.toString()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Words that only change with the number of things ("an additional Curse", "# additional
+// Curses"; "is"/"are", "applies its"/"apply their") do not count.
+QSet<QString> foldedWords(const QString &text)
+{
+    static const QRegularExpression separators(uR"([\s,.;:]+)"_s);
+    static const QSet<QString> agreementWords{u"a"_s,    u"an"_s,   u"is"_s,    u"are"_s,  u"has"_s,
+                                              u"have"_s, u"its"_s,  u"their"_s, u"it"_s,   u"they"_s,
+                                              u"them"_s, u"this"_s, u"these"_s, u"that"_s, u"those"_s,
+                                              u"was"_s,  u"were"_s, u"does"_s,  u"do"_s};
+    QSet<QString> words;
+    for (QString word : text.toLower().split(separators, Qt::SkipEmptyParts)) {
+        if (word.contains(u'#'))
+            continue;
+        while (!word.isEmpty() && (word.front() == u'(' || word.front() == u'\''))
+            word.remove(0, 1);
+        while (!word.isEmpty() && (word.back() == u')' || word.back() == u'\''))
+            word.chop(1);
+        if (agreementWords.contains(word))
+            continue;
+        if (word.endsWith(u"ies"))
+            word = word.chopped(3) + u'y';
+        else if (word.endsWith(u's') && !word.endsWith(u"ss"))
+            word.chop(1);
+        if (!word.isEmpty())
+            words.insert(word);
+    }
+    return words;
+}
+} // namespace
+
+bool sameWording(const QString &a, const QString &b)
+{
+    const QSet<QString> wa = foldedWords(a);
+    const QSet<QString> wb = foldedWords(b);
+    if (wa.isEmpty() || wb.isEmpty())
+        return false;
+    return wa.contains(wb) || wb.contains(wa);
+}
+
+StatDescriptions StatDescriptions::read(const QJsonObject &mainFile,
+                                        const QList<std::pair<QString, QJsonArray>> &secondaryFiles)
+{
+    StatDescriptions d;
+    // Keys are stat ids (mapping to an index) and indexes (holding the description).
+    for (auto it = mainFile.begin(); it != mainFile.end(); ++it) {
+        const QJsonArray variants = it->toObject().value(u"1").toArray();
+        QList<Wording> wordings;
+        for (const QJsonValue &v : variants) {
+            const QJsonObject variant = v.toObject();
+            if (variant.value(u"text").isString())
+                wordings.append({Placeholders::fromDescriptionText(variant.value(u"text").toString()),
+                                 mainVariantNegates(variant)});
+        }
+        d.add(std::move(wordings));
+    }
+    for (const auto &[name, entries] : secondaryFiles) {
+        for (const QJsonValue &entry : entries) {
+            QList<Wording> wordings;
+            for (const QJsonValue &v : entry.toObject().value(u"English").toArray()) {
+                const QJsonObject english = v.toObject();
+                if (english.value(u"string").isString())
+                    wordings.append({Placeholders::fromDescriptionText(english.value(u"string").toString()),
+                                     translationNegates(english)});
+            }
+            d.add(std::move(wordings));
+        }
+    }
+    return d;
+}
+
+void StatDescriptions::add(QList<Wording> variants)
+{
+    if (variants.size() == 0)
+        return;
+    const qsizetype index = m_descriptions.size();
+    for (qsizetype i = 0; i < variants.size(); ++i)
+        m_byMatcher[variants[i].matcher].append({index, i});
+    m_descriptions.append(std::move(variants));
+}
+
+QList<StatDescriptions::Wording> StatDescriptions::otherWordings(const QString &matcher) const
+{
+    QList<Wording> out;
+    QSet<QString> seen{matcher};
+    for (const auto &[index, position] : m_byMatcher.value(matcher)) {
+        const QList<Wording> &variants = m_descriptions[index];
+        const bool ownSign = variants[position].negate;
+        for (const Wording &other : variants) {
+            if (seen.contains(other.matcher))
+                continue;
+            const bool negate = other.negate != ownSign;
+            if (negate ? !other.matcher.contains(u'#') : !sameWording(other.matcher, matcher))
+                continue;
+            seen.insert(other.matcher);
+            out.append({other.matcher, negate});
+        }
+    }
+    return out;
+}

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "statrecords.h"
+
+#include "generationreport.h"
+#include "statdescriptions.h"
+
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace StatRecords {
+
+namespace {
+struct Wording
+{
+    QString matcher;
+    bool negate = false;
+    bool swapped = false; // made by the word swap, not read from a description
+};
+
+DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
+{
+    DBStat d;
+    d.ref = s.text;
+    d.matchers.append(StatMatcher{s.matcher, {}, {}, {}, {}});
+    for (const Wording &w : wordings)
+        d.matchers.append(
+            StatMatcher{w.matcher, {}, w.negate ? std::optional<bool>(true) : std::nullopt, {}, {}});
+    d.better = 1;
+    if (s.option)
+        d.trade.option = true;
+    d.trade.ids = s.ids;
+    return d;
+}
+
+QList<Wording> wordingsOf(const TradeStats::Stat &s, const StatDescriptions &descriptions)
+{
+    QList<Wording> out;
+    if (descriptions.knows(s.matcher)) {
+        for (const StatDescriptions::Wording &w : descriptions.otherWordings(s.matcher))
+            out.append({w.matcher, w.negate, false});
+    } else if (s.matcher.contains(u'#')) {
+        if (const QString swapped = swapSignWords(s.matcher); !swapped.isEmpty())
+            out.append({swapped, true, true});
+    }
+    return out;
+}
+
+DBStatOrGroup lineOf(const QList<const TradeStats::Stat *> &members, const QList<QList<Wording>> &wordings,
+                     GenerationReport &report)
+{
+    if (members.size() == 1)
+        return statRecord(*members.first(), wordings.first());
+
+    DBStatGroup group;
+    QList<std::optional<QString>> test;
+    qsizetype firstPlain = -1;
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (members[i]->localTo.isEmpty()) {
+            if (firstPlain < 0)
+                firstPlain = i;
+            continue;
+        }
+        for (const QString &category : members[i]->localTo) {
+            group.stats.append(statRecord(*members[i], wordings[i]));
+            test.append(category);
+        }
+    }
+    if (test.isEmpty()) {
+        group.resolve.strat = QString::fromUtf16(byTypeStrategy);
+        for (qsizetype i = 0; i < members.size(); ++i)
+            group.stats.append(statRecord(*members[i], wordings[i]));
+        ++report.byTypeGroups;
+        return group;
+    }
+    group.resolve.strat = u"select"_s;
+    if (firstPlain >= 0) {
+        group.stats.append(statRecord(*members[firstPlain], wordings[firstPlain]));
+        test.append(std::nullopt);
+        for (qsizetype i = firstPlain + 1; i < members.size(); ++i) {
+            if (members[i]->localTo.isEmpty())
+                report.skip(u"stats whose text a local/global pair already has (never chosen)"_s,
+                            members[i]->text);
+        }
+    }
+    group.resolve.test = test;
+    ++report.selectGroups;
+    return group;
+}
+} // namespace
+
+QString swapSignWords(const QString &matcher)
+{
+    static const QRegularExpression word(uR"(\b(increased|reduced|more|less)\b)"_s);
+    static const QHash<QString, QString> opposite{{u"increased"_s, u"reduced"_s},
+                                                  {u"reduced"_s, u"increased"_s},
+                                                  {u"more"_s, u"less"_s},
+                                                  {u"less"_s, u"more"_s}};
+    QString out;
+    qsizetype last = 0;
+    auto it = word.globalMatch(matcher);
+    if (!it.hasNext())
+        return {};
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(matcher).mid(last, m.capturedStart() - last);
+        out += opposite.value(m.captured(1));
+        last = m.capturedEnd();
+    }
+    out += QStringView(matcher).mid(last);
+    return out;
+}
+
+QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescriptions &descriptions,
+                           GenerationReport &report)
+{
+    // Lines: stats whose own texts are equal, in the order of their first stat.
+    QList<QList<qsizetype>> lines;
+    QHash<QString, qsizetype> lineOfMatcher;
+    for (qsizetype i = 0; i < stats.size(); ++i) {
+        auto at = lineOfMatcher.constFind(stats[i].matcher);
+        if (at == lineOfMatcher.constEnd()) {
+            at = lineOfMatcher.insert(stats[i].matcher, lines.size());
+            lines.append(QList<qsizetype>());
+        }
+        lines[*at].append(i);
+    }
+
+    // Other wordings: never another stat's own text; shared between lines, the first line keeps it.
+    QList<QList<Wording>> wordings(stats.size());
+    QHash<QString, qsizetype> wordingOwner;
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        for (const qsizetype i : lines[line]) {
+            for (const Wording &w : wordingsOf(stats[i], descriptions)) {
+                if (lineOfMatcher.contains(w.matcher)) {
+                    report.skip(u"wordings that are another stat's own text"_s,
+                                u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
+                    continue;
+                }
+                const qsizetype owner = wordingOwner.value(w.matcher, line);
+                if (owner != line) {
+                    report.skip(u"wordings an earlier stat already has"_s,
+                                u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
+                    continue;
+                }
+                wordingOwner.insert(w.matcher, line);
+                wordings[i].append(w);
+            }
+        }
+    }
+
+    QList<DBStatOrGroup> out;
+    for (const QList<qsizetype> &line : lines) {
+        QList<const TradeStats::Stat *> members;
+        QList<QList<Wording>> memberWordings;
+        for (const qsizetype i : line) {
+            members.append(&stats[i]);
+            memberWordings.append(wordings[i]);
+        }
+        out.append(lineOf(members, memberWordings, report));
+        if (members.size() == 1)
+            ++report.singleStatLines;
+    }
+
+    report.stats = int(stats.size());
+    for (qsizetype i = 0; i < stats.size(); ++i) {
+        report.matchers += 1 + int(wordings[i].size());
+        report.multiLineMatchers += stats[i].matcher.contains(u'\n') ? 1 : 0;
+        for (const Wording &w : wordings[i]) {
+            report.multiLineMatchers += w.matcher.contains(u'\n') ? 1 : 0;
+            if (w.swapped)
+                ++report.swappedMatchers;
+            else if (w.negate)
+                ++report.negatedMatchers;
+            else
+                ++report.alternativeMatchers;
+        }
+    }
+    return out;
+}
+
+} // namespace StatRecords

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "tradestats.h"
+
+#include "generationreport.h"
+#include "placeholders.h"
+
+#include "parsing/parseditem.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace TradeStats {
+
+namespace {
+// The categories a marked text belongs to; a local stat is local to weapons when it is
+// about attacks and to armour pieces when it is about defences.
+QStringList localCategories(QStringView marker, QStringView text)
+{
+    if (marker == u"Local") {
+        static const QRegularExpression defence(uR"(\b(Armour|Evasion|Energy Shield|Ward|Block)\b)"_s);
+        return {defence.match(text).hasMatch() ? u"ARMOUR"_s : u"WEAPON"_s};
+    }
+    if (marker == u"Shields")
+        return {u"Shield"_s};
+    if (marker == u"Staves")
+        return {u"Staff"_s, u"Warstaff"_s};
+    if (marker == u"Maps")
+        return {u"Map"_s};
+    return {};
+}
+} // namespace
+
+QList<Stat> collect(const QJsonArray &statGroups, GenerationReport &report)
+{
+    static const QRegularExpression marker(uR"( \((Local|Shields|Staves|Maps)\)$)"_s);
+    QList<Stat> stats;
+    QHash<QString, qsizetype> byText;
+    for (const QJsonValue &group : statGroups) {
+        for (const QJsonValue &value : group.toObject().value(u"entries").toArray()) {
+            const QJsonObject entry = value.toObject();
+            const QString id = entry.value(u"id").toString();
+            const QString text = entry.value(u"text").toString();
+            const QString type = entry.value(u"type").toString();
+            if (id.isEmpty() || text.isEmpty())
+                continue;
+            if (!modifierTypeFromRaw(type)) {
+                report.skip(u"trade stats of kinds no modifier line has (%1)"_s.arg(type), id);
+                continue;
+            }
+            auto at = byText.constFind(text);
+            if (at == byText.constEnd()) {
+                Stat s;
+                s.text = text;
+                const QRegularExpressionMatch m = marker.match(text);
+                if (m.hasMatch()) {
+                    s.localTo = localCategories(m.capturedView(1), text);
+                    s.matcher = Placeholders::fromTradeText(QStringView(text).first(m.capturedStart()));
+                } else {
+                    s.matcher = Placeholders::fromTradeText(text);
+                }
+                at = byText.insert(text, stats.size());
+                stats.append(s);
+            }
+            Stat &s = stats[*at];
+            s.option = s.option || entry.contains(u"option");
+            QStringList &ids = s.ids[type];
+            if (ids.isEmpty())
+                ids.append(id);
+            else if (!ids.contains(id))
+                report.skip(
+                    u"trade ids sharing text and modifier type with an earlier one (the first is kept)"_s,
+                    u"%1 (%2, kept %3)"_s.arg(text, id, ids.first()));
+        }
+    }
+    return stats;
+}
+
+} // namespace TradeStats

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "trade/poetradeapi.h"
+
+#include "platform/logging.h"
+#include "trade/apierror.h"
+
+#include <QCoreApplication>
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct DeleteLater
+{
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+using ReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
+
+void applySessionHeaders(QNetworkRequest &request)
+{
+    request.setRawHeader("User-Agent", PoETradeAPI::userAgent());
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("sec-fetch-dest", "empty");
+    request.setRawHeader("sec-fetch-mode", "cors");
+    request.setRawHeader("sec-fetch-site", "same-origin");
+}
+
+QString httpErrorMessage(int statusCode, const QByteArray &body)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(body);
+    // An empty body would leave the player with an empty error message.
+    if (decoder.hasError() || text.trimmed().isEmpty())
+        return u"HTTP "_s + QString::number(statusCode);
+    return text;
+}
+
+// Errors below the HTTP layer: the connection failed, broke off, or a proxy refused it.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied);
+}
+
+QCoro::Task<QByteArray> send(QPointer<QNetworkAccessManager> network,
+                             std::chrono::milliseconds retryBaseDelay, TradeHttpRequest request,
+                             QString label, CancellationToken cancel)
+{
+    applySessionHeaders(request.request);
+    for (int attempt = 1;; ++attempt) {
+        cancel.throwIfCancelled();
+        if (!network)
+            throw NetworkError(u"The network is not available."_s);
+        ReplyPtr reply(request.method == "POST"
+                           ? network->post(request.request, request.body)
+                           : network->sendCustomRequest(request.request, request.method));
+        // Queued, so that the caller of cancel() is not re-entered by this coroutine.
+        QObject::connect(cancel.notifier(), &CancellationNotifier::cancelled, reply.get(),
+                         &QNetworkReply::abort, Qt::QueuedConnection);
+        co_await reply.get();
+
+        // A transfer time-out and abort() both end as OperationCanceledError.
+        cancel.throwIfCancelled();
+        const QNetworkReply::NetworkError error = reply->error();
+        if (error == QNetworkReply::OperationCanceledError)
+            throw NetworkError(u"The request timed out."_s);
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (isTransportError(error) || (error != QNetworkReply::NoError && !status.isValid()))
+            throw NetworkError(reply->errorString());
+        if (!status.isValid())
+            throw APIError::invalidResponse();
+
+        const int statusCode = status.toInt();
+        if (statusCode == 429) {
+            if (attempt > PoETradeAPI::maxRetries)
+                throw APIError::rateLimited();
+            const auto delay = retryBaseDelay * (1 << (attempt - 1));
+            qCCritical(lcNetwork, "Rate limit exceeded on %s. Retrying in %fs (Attempt %ld/%ld)",
+                       qUtf8Printable(label), std::chrono::duration<double>(delay).count(), long(attempt),
+                       long(PoETradeAPI::maxRetries));
+            reply.reset();
+            co_await waitUnlessCancelled(cancel, delay);
+            continue;
+        }
+        if (statusCode != 200)
+            throw APIError::httpError(statusCode, httpErrorMessage(statusCode, reply->readAll()));
+        co_return reply->readAll();
+    }
+}
+
+template<typename Decode> auto decodeLogged(const QByteArray &body, Decode decode) -> decltype(decode(body))
+{
+    try {
+        return decode(body);
+    } catch (const DecodingError &e) {
+        qCCritical(lcNetwork, "DecodingError: %s", qUtf8Printable(e.description()));
+        throw;
+    }
+}
+
+} // namespace
+
+PoETradeAPI::PoETradeAPI(QNetworkAccessManager *network, std::chrono::milliseconds retryBaseDelay)
+    : m_network(network), m_retryBaseDelay(retryBaseDelay)
+{}
+
+const std::shared_ptr<PoETradeAPI> &PoETradeAPI::shared()
+{
+    static const std::shared_ptr<PoETradeAPI> instance =
+        std::make_shared<PoETradeAPI>(new QNetworkAccessManager(QCoreApplication::instance()));
+    return instance;
+}
+
+QByteArray PoETradeAPI::userAgent()
+{
+    return "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+           "Chrome/120.0.0.0 Safari/537.36";
+}
+
+QCoro::Task<QByteArray> PoETradeAPI::performWithRetry(TradeHttpRequest request, QString label,
+                                                      CancellationToken cancel)
+{
+    return send(m_network, m_retryBaseDelay, std::move(request), std::move(label), std::move(cancel));
+}
+
+QCoro::Task<QList<RemoteLeague>> PoETradeAPI::fetchLeagues(CancellationToken cancel)
+{
+    std::optional<TradeHttpRequest> request = PoETradeURLBuilder::urlRequest(PoETradeEndpoint::leagues());
+    if (!request)
+        throw APIError::invalidResponse();
+    const QByteArray body = co_await performWithRetry(std::move(*request), u"leagues"_s, cancel);
+    co_return decodeLogged(body, decodeRemoteLeagues);
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "platform/pasteboard.h"
+
+Pasteboard::~Pasteboard() = default;
+
+void FakePasteboard::setString(const QString &text)
+{
+    m_text = text;
+    ++m_changeCount;
+}
+
+void FakePasteboard::setNonText()
+{
+    m_text.reset();
+    ++m_changeCount;
+}

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "trade/poetradequerybuilder.h"
+
+#include "data/poedatabase.h"
+
+using namespace Qt::StringLiterals;
+
+const QHash<QString, QString> &PoETradeQueryBuilder::categoryToTradeId()
+{
+    static const QHash<QString, QString> table{
+        {u"Map"_s, u"map"_s},
+        {u"AbyssJewel"_s, u"jewel.abyss"_s},
+        {u"Amulet"_s, u"accessory.amulet"_s},
+        {u"Belt"_s, u"accessory.belt"_s},
+        {u"BodyArmour"_s, u"armour.chest"_s},
+        {u"Boots"_s, u"armour.boots"_s},
+        {u"Bow"_s, u"weapon.bow"_s},
+        {u"Claw"_s, u"weapon.claw"_s},
+        {u"Dagger"_s, u"weapon.dagger"_s},
+        {u"FishingRod"_s, u"weapon.rod"_s},
+        {u"Flask"_s, u"flask"_s},
+        {u"Gloves"_s, u"armour.gloves"_s},
+        {u"Helmet"_s, u"armour.helmet"_s},
+        {u"Jewel"_s, u"jewel"_s},
+        {u"OneHandedAxe"_s, u"weapon.oneaxe"_s},
+        {u"OneHandedMace"_s, u"weapon.onemace"_s},
+        {u"OneHandedSword"_s, u"weapon.onesword"_s},
+        {u"Quiver"_s, u"armour.quiver"_s},
+        {u"Ring"_s, u"accessory.ring"_s},
+        {u"RuneDagger"_s, u"weapon.runedagger"_s},
+        {u"Sceptre"_s, u"weapon.sceptre"_s},
+        {u"Shield"_s, u"armour.shield"_s},
+        {u"Staff"_s, u"weapon.staff"_s},
+        {u"TwoHandedAxe"_s, u"weapon.twoaxe"_s},
+        {u"TwoHandedMace"_s, u"weapon.twomace"_s},
+        {u"TwoHandedSword"_s, u"weapon.twosword"_s},
+        {u"Wand"_s, u"weapon.wand"_s},
+        {u"Warstaff"_s, u"weapon.warstaff"_s},
+        {u"ClusterJewel"_s, u"jewel.cluster"_s},
+        {u"HeistBlueprint"_s, u"heistmission.blueprint"_s},
+        {u"HeistContract"_s, u"heistmission.contract"_s},
+        {u"HeistTool"_s, u"heistequipment.heisttool"_s},
+        {u"HeistBrooch"_s, u"heistequipment.heistreward"_s},
+        {u"HeistGear"_s, u"heistequipment.heistweapon"_s},
+        {u"HeistCloak"_s, u"heistequipment.heistutility"_s},
+        {u"Trinket"_s, u"accessory.trinket"_s},
+        {u"SanctumRelic"_s, u"sanctum.relic"_s},
+        {u"Tincture"_s, u"tincture"_s},
+        {u"Charm"_s, u"azmeri.charm"_s},
+        {u"Idol"_s, u"idol"_s},
+        {u"Graft"_s, u"graft"_s},
+    };
+    return table;
+}
+
+namespace {
+
+QString baseTypeOrName(const ParsedItem &item)
+{
+    return item.baseType.value_or(item.name);
+}
+
+// The trade service names a unique's base by the base record's reference name, which can
+// differ from the base type the item text shows (alternate art, renamed bases).
+std::optional<QString> uniqueBaseRefName(const QString &uniqueName)
+{
+    const PoEDatabase &db = PoEDatabase::shared();
+    const auto records = db.findItemByTranslated(u"UNIQUE", uniqueName);
+    if (!records)
+        return std::nullopt;
+    const auto withUnique = std::find_if(records->cbegin(), records->cend(),
+                                         [](const BaseType &record) { return record.unique.has_value(); });
+    if (withUnique == records->cend())
+        return std::nullopt;
+    const auto bases = db.findItemByRef(u"ITEM", withUnique->unique->base);
+    if (!bases || bases->isEmpty())
+        return std::nullopt;
+    return bases->first().refName;
+}
+
+void setNameAndType(TradeQuery &query, const ParsedItem &item)
+{
+    if (item.category == u"Map"_s) {
+        if (item.mapInfo && item.mapInfo->area && !item.mapInfo->area->isEmpty())
+            query.type = *item.mapInfo->area + u" Map"_s;
+        else
+            query.type = baseTypeOrName(item);
+    } else if (item.rarity == ItemRarity::unique) {
+        query.name = item.name;
+        query.type = uniqueBaseRefName(item.name).value_or(baseTypeOrName(item));
+    } else {
+        query.type = baseTypeOrName(item);
+    }
+}
+
+std::optional<TradeFilterValue> statValue(const std::optional<StatRoll> &roll)
+{
+    if (!roll || (!roll->min && !roll->max))
+        return std::nullopt;
+    // The service counts some stats with the opposite sign: negate, and the bounds trade places.
+    const double sign = roll->tradeInvert ? -1.0 : 1.0;
+    TradeFilterValue value;
+    if (roll->min)
+        value.min = sign * *roll->min;
+    if (roll->max)
+        value.max = sign * *roll->max;
+    if (roll->tradeInvert)
+        std::swap(value.min, value.max);
+    return value;
+}
+
+QList<TradeStatsGroup> statGroups(const ParsedItem &item, const QSet<QString> &disabled)
+{
+    QList<TradeStatFilter> andFilters;
+    QList<TradeStatFilter> notFilters;
+    for (const ParsedModifier &modifier : item.modifiers) {
+        for (const ParsedStat &stat : modifier.stats) {
+            const bool isDisabled = std::any_of(stat.tradeId.cbegin(), stat.tradeId.cend(),
+                                                [&](const QString &id) { return disabled.contains(id); });
+            if (isDisabled)
+                continue;
+            const std::optional<TradeFilterValue> value = statValue(stat.roll);
+            QList<TradeStatFilter> &target = stat.isNegated ? notFilters : andFilters;
+            for (const QString &id : stat.tradeId)
+                target.append(TradeStatFilter{id, value, std::nullopt});
+        }
+    }
+    QList<TradeStatsGroup> groups{{u"and"_s, andFilters}};
+    if (!notFilters.isEmpty())
+        groups.append({u"not"_s, notFilters});
+    return groups;
+}
+
+TradeOptionFilter option(const QString &text)
+{
+    return TradeOptionFilter{text};
+}
+
+TradeOptionFilter option(bool flag)
+{
+    return TradeOptionFilter{flag ? u"true"_s : u"false"_s};
+}
+
+std::optional<double> number(const std::optional<qint64> &bound)
+{
+    return bound ? std::optional<double>(double(*bound)) : std::nullopt;
+}
+
+/** {min, max} when at least one bound is present. */
+std::optional<TradeFilterValue> range(const std::optional<qint64> &min, const std::optional<qint64> &max)
+{
+    if (!min && !max)
+        return std::nullopt;
+    return TradeFilterValue{number(min), number(max)};
+}
+
+std::optional<TradeFilterValue> minimumOnly(const std::optional<qint64> &min)
+{
+    return min ? std::optional<TradeFilterValue>(TradeFilterValue{number(min), std::nullopt}) : std::nullopt;
+}
+
+std::optional<TradeTypeFilters> typeFilters(const ParsedItem &item)
+{
+    TypeFilterDetail detail;
+    if (item.category) {
+        const auto &table = PoETradeQueryBuilder::categoryToTradeId();
+        if (const auto it = table.constFind(*item.category); it != table.constEnd())
+            detail.category = option(it.value());
+    }
+    if (item.isFoil || item.isFoulborn)
+        detail.rarity = option(u"uniquefoil"_s);
+    else if (item.rarity == ItemRarity::normal || item.rarity == ItemRarity::magic ||
+             item.rarity == ItemRarity::rare)
+        detail.rarity = option(u"nonunique"_s);
+    if (!detail.category && !detail.rarity)
+        return std::nullopt;
+    return TradeTypeFilters{detail};
+}
+
+std::optional<TradeSocketFilters> socketFilters(const ParsedItem &item, const SearchOptions &options)
+{
+    if (!item.sockets)
+        return std::nullopt;
+    SocketFilterDetail detail;
+    if (options.useSockets && item.sockets->linked)
+        detail.links = TradeFilterValue{number(item.sockets->linked), std::nullopt};
+    if (options.useWhiteSockets && item.sockets->white >= 1)
+        detail.sockets = SocketsFilterValue{std::nullopt, std::nullopt, double(item.sockets->white)};
+    if (!detail.links && !detail.sockets)
+        return std::nullopt;
+    return TradeSocketFilters{detail};
+}
+
+std::optional<TradeMapFilters> mapFilters(const ParsedItem &item, const SearchOptions &options)
+{
+    MapFilterDetail detail;
+    if (options.useMapTier)
+        detail.map_tier = range(options.mapTierMin, options.mapTierMax);
+    if (options.useMapQuantity)
+        detail.map_iiq = minimumOnly(options.mapQuantityMin);
+    if (options.useMapRarity)
+        detail.map_iir = minimumOnly(options.mapRarityMin);
+    if (options.useMapPackSize)
+        detail.map_packsize = minimumOnly(options.mapPackSizeMin);
+    if (item.mapBlighted == u"Blighted"_s)
+        detail.map_blighted = option(true);
+    if (item.mapBlighted == u"Blight-ravaged"_s)
+        detail.map_uberblighted = option(true);
+    if (detail == MapFilterDetail{})
+        return std::nullopt;
+    return TradeMapFilters{detail};
+}
+
+std::optional<TradeMiscFilters> miscFilters(const ParsedItem &item, const SearchOptions &options)
+{
+    MiscFilterDetail detail;
+    if (options.useItemLevel)
+        detail.ilvl = range(options.itemLevelMin, options.itemLevelMax);
+    if (options.useQuality)
+        detail.quality = range(options.qualityMin, options.qualityMax);
+    if (options.useCorrupted)
+        detail.corrupted = option(item.isCorrupted);
+    if (item.rarity == ItemRarity::unique && !item.isFoulborn)
+        detail.foulborn_item = option(false);
+    if (detail == MiscFilterDetail{})
+        return std::nullopt;
+    return TradeMiscFilters{detail};
+}
+
+std::optional<TradeTradeFilters> tradeFilters(const SearchOptions &options)
+{
+    TradeFilterDetail detail;
+    if (options.listedTime)
+        detail.indexed = option(*options.listedTime);
+    if (options.currency)
+        detail.price = PriceFilterValue{std::nullopt, std::nullopt, options.currency};
+    if (!detail.indexed && !detail.price)
+        return std::nullopt;
+    return TradeTradeFilters{detail};
+}
+
+QString statusOption(const SearchOptions &options)
+{
+    if (options.offline)
+        return u"any"_s; // wins over merchant-only
+    if (options.merchantOnly)
+        return u"securable"_s;
+    return u"available"_s;
+}
+
+} // namespace
+
+TradeQueryPayload PoETradeQueryBuilder::buildSearchBody(const ParsedItem &item,
+                                                        const QSet<QString> &disabledModifierTradeIds,
+                                                        const SearchOptions &options)
+{
+    TradeQuery query;
+    setNameAndType(query, item);
+    query.stats = statGroups(item, disabledModifierTradeIds);
+    query.filters.type_filters = typeFilters(item);
+    query.filters.socket_filters = socketFilters(item, options);
+    query.filters.map_filters = mapFilters(item, options);
+    query.filters.misc_filters = miscFilters(item, options);
+    query.filters.trade_filters = tradeFilters(options);
+    query.status = TradeStatus{statusOption(options)};
+    return TradeQueryPayload{query, {{u"price"_s, u"asc"_s}}};
+}

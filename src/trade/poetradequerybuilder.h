@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "parsing/parseditem.h"
+#include "trade/searchoptions.h"
+#include "trade/tradequerypayload.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+/** Turns a parsed item and the search options into the trade service's search body. */
+namespace PoETradeQueryBuilder {
+
+/** The trade category id of each item category ("Ring" -> "accessory.ring"); exact keys. */
+const QHash<QString, QString> &categoryToTradeId();
+
+/**
+ * The search body for an item, sorted by ascending price. A stat is left out when any of
+ * its trade ids is in disabledModifierTradeIds (its own disabled flag is not read). Unique
+ * items look their base type up in PoEDatabase::shared(). Never fails.
+ */
+TradeQueryPayload buildSearchBody(const ParsedItem &item, const QSet<QString> &disabledModifierTradeIds,
+                                  const SearchOptions &options);
+
+} // namespace PoETradeQueryBuilder

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "trade/poetradeurlbuilder.h"
+
+#include "platform/buildsettings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The characters a path segment may hold as they are besides the unreserved ones: the
+// sub-delimiters but ";", and ":" and "@". "/" is encoded so that a league holding one
+// stays one segment.
+constexpr char segmentSafe[] = "!$&'()*+,=:@";
+
+std::optional<QString> pathSegment(const QString &text)
+{
+    if (text.isEmpty() || text == u"."_s || text == u".."_s)
+        return std::nullopt;
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArray(segmentSafe)));
+}
+} // namespace
+
+std::optional<QUrl> PoETradeURLBuilder::tradeWebURL(const QString &league, const QString &queryId)
+{
+    QUrl url(BuildSettings::tradeSiteBaseUrl(), QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+        return std::nullopt;
+    const auto leagueSegment = pathSegment(league);
+    const auto querySegment = pathSegment(queryId);
+    if (!leagueSegment || !querySegment)
+        return std::nullopt;
+
+    QString path = url.path(QUrl::FullyEncoded);
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    path += u"/trade/search/"_s + *leagueSegment + u'/' + *querySegment;
+    url.setPath(path, QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}

@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "trade/tradequerypayload.h"
+
+#include "trade/recordjson_p.h"
+
+using namespace Qt::StringLiterals;
+using namespace JsonRead;
+using namespace RecordJson;
+
+QMap<QString, QString> RecordJson::requireStringMap(const QJsonObject &o, QStringView key,
+                                                    const QString &path)
+{
+    const QJsonObject object = requireObject(o, key, path);
+    const QString mapPath = childPath(path, key);
+    QMap<QString, QString> out;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        out.insert(it.key(), toString(it.value(), childPath(mapPath, it.key())));
+    return out;
+}
+
+// Encoding
+
+void writeJson(JsonWriter &w, const TradeStatus &v)
+{
+    w.beginObject().member(u"option", v.option).endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeFilterValue &v)
+{
+    w.beginObject();
+    numberMember(w, u"min", v.min);
+    numberMember(w, u"max", v.max);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeStatFilter &v)
+{
+    w.beginObject();
+    w.member(u"id", v.id);
+    writeOptional(w, u"value", v.value);
+    w.optionalMember(u"disabled", v.disabled);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeStatsGroup &v)
+{
+    w.beginObject();
+    w.member(u"type", v.type);
+    w.key(u"filters");
+    writeList(w, v.filters);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeOptionFilter &v)
+{
+    w.beginObject().member(u"option", v.option).endObject();
+}
+
+void writeJson(JsonWriter &w, const SocketsFilterValue &v)
+{
+    w.beginObject();
+    numberMember(w, u"min", v.min);
+    numberMember(w, u"max", v.max);
+    numberMember(w, u"w", v.w);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const SocketFilterDetail &v)
+{
+    w.beginObject();
+    writeOptional(w, u"links", v.links);
+    writeOptional(w, u"sockets", v.sockets);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeSocketFilters &v)
+{
+    w.beginObject().key(u"filters");
+    writeJson(w, v.filters);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const MiscFilterDetail &v)
+{
+    w.beginObject();
+    writeOptional(w, u"ilvl", v.ilvl);
+    writeOptional(w, u"quality", v.quality);
+    writeOptional(w, u"corrupted", v.corrupted);
+    writeOptional(w, u"foulborn_item", v.foulborn_item);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeMiscFilters &v)
+{
+    w.beginObject().key(u"filters");
+    writeJson(w, v.filters);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const PriceFilterValue &v)
+{
+    w.beginObject();
+    numberMember(w, u"min", v.min);
+    numberMember(w, u"max", v.max);
+    w.optionalMember(u"option", v.option);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const AccountFilterInput &v)
+{
+    w.beginObject().member(u"input", v.input).endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeFilterDetail &v)
+{
+    w.beginObject();
+    writeOptional(w, u"indexed", v.indexed);
+    writeOptional(w, u"price", v.price);
+    writeOptional(w, u"account", v.account);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeTradeFilters &v)
+{
+    w.beginObject().key(u"filters");
+    writeJson(w, v.filters);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const MapFilterDetail &v)
+{
+    w.beginObject();
+    writeOptional(w, u"map_tier", v.map_tier);
+    writeOptional(w, u"map_iiq", v.map_iiq);
+    writeOptional(w, u"map_iir", v.map_iir);
+    writeOptional(w, u"map_packsize", v.map_packsize);
+    writeOptional(w, u"map_blighted", v.map_blighted);
+    writeOptional(w, u"map_uberblighted", v.map_uberblighted);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeMapFilters &v)
+{
+    w.beginObject().key(u"filters");
+    writeJson(w, v.filters);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TypeFilterDetail &v)
+{
+    w.beginObject();
+    writeOptional(w, u"category", v.category);
+    writeOptional(w, u"rarity", v.rarity);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeTypeFilters &v)
+{
+    w.beginObject().key(u"filters");
+    writeJson(w, v.filters);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeFilters &v)
+{
+    w.beginObject();
+    writeOptional(w, u"socket_filters", v.socket_filters);
+    writeOptional(w, u"misc_filters", v.misc_filters);
+    writeOptional(w, u"trade_filters", v.trade_filters);
+    writeOptional(w, u"map_filters", v.map_filters);
+    writeOptional(w, u"type_filters", v.type_filters);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeQuery &v)
+{
+    w.beginObject();
+    w.key(u"status");
+    writeJson(w, v.status);
+    w.optionalMember(u"name", v.name);
+    w.optionalMember(u"type", v.type);
+    if (v.stats) {
+        w.key(u"stats");
+        writeList(w, *v.stats);
+    }
+    w.key(u"filters");
+    writeJson(w, v.filters);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const QMap<QString, QString> &map)
+{
+    w.beginObject();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        w.member(it.key(), it.value());
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const TradeQueryPayload &v)
+{
+    w.beginObject();
+    w.key(u"query");
+    writeJson(w, v.query);
+    w.key(u"sort");
+    writeJson(w, v.sort);
+    w.endObject();
+}
+
+QByteArray toJson(const TradeQueryPayload &payload)
+{
+    return encode(payload);
+}
+
+// Decoding
+
+TradeStatus TradeStatus::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {requireString(o, u"option", path)};
+}
+
+TradeFilterValue TradeFilterValue::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {optionalNumber(o, u"min", path), optionalNumber(o, u"max", path)};
+}
+
+TradeStatFilter TradeStatFilter::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {requireString(o, u"id", path), readOptional<TradeFilterValue>(o, u"value", path),
+            optionalBool(o, u"disabled", path)};
+}
+
+TradeStatsGroup TradeStatsGroup::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {requireString(o, u"type", path), readList<TradeStatFilter>(o, u"filters", path)};
+}
+
+TradeOptionFilter TradeOptionFilter::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {requireString(o, u"option", path)};
+}
+
+SocketsFilterValue SocketsFilterValue::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {optionalNumber(o, u"min", path), optionalNumber(o, u"max", path), optionalNumber(o, u"w", path)};
+}
+
+SocketFilterDetail SocketFilterDetail::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readOptional<TradeFilterValue>(o, u"links", path),
+            readOptional<SocketsFilterValue>(o, u"sockets", path)};
+}
+
+TradeSocketFilters TradeSocketFilters::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readRequired<SocketFilterDetail>(o, u"filters", path)};
+}
+
+MiscFilterDetail MiscFilterDetail::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readOptional<TradeFilterValue>(o, u"ilvl", path),
+            readOptional<TradeFilterValue>(o, u"quality", path),
+            readOptional<TradeOptionFilter>(o, u"corrupted", path),
+            readOptional<TradeOptionFilter>(o, u"foulborn_item", path)};
+}
+
+TradeMiscFilters TradeMiscFilters::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readRequired<MiscFilterDetail>(o, u"filters", path)};
+}
+
+PriceFilterValue PriceFilterValue::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {optionalNumber(o, u"min", path), optionalNumber(o, u"max", path),
+            optionalString(o, u"option", path)};
+}
+
+AccountFilterInput AccountFilterInput::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {requireString(o, u"input", path)};
+}
+
+TradeFilterDetail TradeFilterDetail::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readOptional<TradeOptionFilter>(o, u"indexed", path),
+            readOptional<PriceFilterValue>(o, u"price", path),
+            readOptional<AccountFilterInput>(o, u"account", path)};
+}
+
+TradeTradeFilters TradeTradeFilters::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readRequired<TradeFilterDetail>(o, u"filters", path)};
+}
+
+MapFilterDetail MapFilterDetail::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readOptional<TradeFilterValue>(o, u"map_tier", path),
+            readOptional<TradeFilterValue>(o, u"map_iiq", path),
+            readOptional<TradeFilterValue>(o, u"map_iir", path),
+            readOptional<TradeFilterValue>(o, u"map_packsize", path),
+            readOptional<TradeOptionFilter>(o, u"map_blighted", path),
+            readOptional<TradeOptionFilter>(o, u"map_uberblighted", path)};
+}
+
+TradeMapFilters TradeMapFilters::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readRequired<MapFilterDetail>(o, u"filters", path)};
+}
+
+TypeFilterDetail TypeFilterDetail::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readOptional<TradeOptionFilter>(o, u"category", path),
+            readOptional<TradeOptionFilter>(o, u"rarity", path)};
+}
+
+TradeTypeFilters TradeTypeFilters::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readRequired<TypeFilterDetail>(o, u"filters", path)};
+}
+
+TradeFilters TradeFilters::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readOptional<TradeSocketFilters>(o, u"socket_filters", path),
+            readOptional<TradeMiscFilters>(o, u"misc_filters", path),
+            readOptional<TradeTradeFilters>(o, u"trade_filters", path),
+            readOptional<TradeMapFilters>(o, u"map_filters", path),
+            readOptional<TradeTypeFilters>(o, u"type_filters", path)};
+}
+
+TradeQuery TradeQuery::fromJson(const QJsonObject &o, const QString &path)
+{
+    TradeQuery q;
+    q.status = readRequired<TradeStatus>(o, u"status", path);
+    q.name = optionalString(o, u"name", path);
+    q.type = optionalString(o, u"type", path);
+    q.stats = readOptionalList<TradeStatsGroup>(o, u"stats", path);
+    q.filters = readOptional<TradeFilters>(o, u"filters", path).value_or(TradeFilters{});
+    return q;
+}
+
+TradeQueryPayload TradeQueryPayload::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readRequired<TradeQuery>(o, u"query", path), requireStringMap(o, u"sort", path)};
+}

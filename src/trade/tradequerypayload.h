@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+class JsonWriter;
+
+/*
+ * The item search body posted to the trade service. Keys are the field names, spelled as the
+ * service spells them (snake case included). Absent optionals are left out, never written as
+ * null; empty arrays are written as []. Each record also decodes from the same JSON, strictly:
+ * a required key missing or any value of the wrong type throws DecodingError naming the path.
+ */
+
+/** "available", "securable", "online" or "any". */
+struct TradeStatus
+{
+    QString option;
+    bool operator==(const TradeStatus &) const = default;
+    static TradeStatus fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeFilterValue
+{
+    std::optional<double> min;
+    std::optional<double> max;
+    bool operator==(const TradeFilterValue &) const = default;
+    static TradeFilterValue fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeStatFilter
+{
+    QString id; // trade stat id, "explicit.stat_2940250681"
+    std::optional<TradeFilterValue> value;
+    std::optional<bool> disabled;
+    bool operator==(const TradeStatFilter &) const = default;
+    static TradeStatFilter fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeStatsGroup
+{
+    QString type; // "and" or "not"
+    QList<TradeStatFilter> filters;
+    bool operator==(const TradeStatsGroup &) const = default;
+    static TradeStatsGroup fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+/** "true"/"false", a listing age, a category id or a rarity option, by filter. */
+struct TradeOptionFilter
+{
+    QString option;
+    bool operator==(const TradeOptionFilter &) const = default;
+    static TradeOptionFilter fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct SocketsFilterValue
+{
+    std::optional<double> min;
+    std::optional<double> max;
+    std::optional<double> w; // white sockets
+    bool operator==(const SocketsFilterValue &) const = default;
+    static SocketsFilterValue fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct SocketFilterDetail
+{
+    std::optional<TradeFilterValue> links;
+    std::optional<SocketsFilterValue> sockets;
+    bool operator==(const SocketFilterDetail &) const = default;
+    static SocketFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeSocketFilters
+{
+    SocketFilterDetail filters;
+    bool operator==(const TradeSocketFilters &) const = default;
+    static TradeSocketFilters fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct MiscFilterDetail
+{
+    std::optional<TradeFilterValue> ilvl;
+    std::optional<TradeFilterValue> quality;
+    std::optional<TradeOptionFilter> corrupted;
+    std::optional<TradeOptionFilter> foulborn_item;
+    bool operator==(const MiscFilterDetail &) const = default;
+    static MiscFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeMiscFilters
+{
+    MiscFilterDetail filters;
+    bool operator==(const TradeMiscFilters &) const = default;
+    static TradeMiscFilters fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct PriceFilterValue
+{
+    std::optional<double> min;
+    std::optional<double> max;
+    std::optional<QString> option; // "chaos", "divine" or "chaos_divine"
+    bool operator==(const PriceFilterValue &) const = default;
+    static PriceFilterValue fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct AccountFilterInput
+{
+    QString input; // seller account name
+    bool operator==(const AccountFilterInput &) const = default;
+    static AccountFilterInput fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeFilterDetail
+{
+    std::optional<TradeOptionFilter> indexed;
+    std::optional<PriceFilterValue> price;
+    std::optional<AccountFilterInput> account;
+    bool operator==(const TradeFilterDetail &) const = default;
+    static TradeFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeTradeFilters
+{
+    TradeFilterDetail filters;
+    bool operator==(const TradeTradeFilters &) const = default;
+    static TradeTradeFilters fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct MapFilterDetail
+{
+    std::optional<TradeFilterValue> map_tier;
+    std::optional<TradeFilterValue> map_iiq;
+    std::optional<TradeFilterValue> map_iir;
+    std::optional<TradeFilterValue> map_packsize;
+    std::optional<TradeOptionFilter> map_blighted;
+    std::optional<TradeOptionFilter> map_uberblighted;
+    bool operator==(const MapFilterDetail &) const = default;
+    static MapFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeMapFilters
+{
+    MapFilterDetail filters;
+    bool operator==(const TradeMapFilters &) const = default;
+    static TradeMapFilters fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TypeFilterDetail
+{
+    std::optional<TradeOptionFilter> category;
+    std::optional<TradeOptionFilter> rarity; // "nonunique" or "uniquefoil"
+    bool operator==(const TypeFilterDetail &) const = default;
+    static TypeFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeTypeFilters
+{
+    TypeFilterDetail filters;
+    bool operator==(const TradeTypeFilters &) const = default;
+    static TradeTypeFilters fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+/** Default-constructed: the empty filter set, written as {}. */
+struct TradeFilters
+{
+    std::optional<TradeSocketFilters> socket_filters;
+    std::optional<TradeMiscFilters> misc_filters;
+    std::optional<TradeTradeFilters> trade_filters;
+    std::optional<TradeMapFilters> map_filters;
+    std::optional<TradeTypeFilters> type_filters;
+    bool operator==(const TradeFilters &) const = default;
+    static TradeFilters fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeQuery
+{
+    TradeStatus status;
+    std::optional<QString> name;
+    std::optional<QString> type;
+    std::optional<QList<TradeStatsGroup>> stats;
+    TradeFilters filters; // always written; a missing key decodes as the empty set
+    bool operator==(const TradeQuery &) const = default;
+    static TradeQuery fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+struct TradeQueryPayload
+{
+    TradeQuery query;
+    QMap<QString, QString> sort; // the builder uses {"price": "asc"}
+    bool operator==(const TradeQueryPayload &) const = default;
+    static TradeQueryPayload fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+void writeJson(JsonWriter &w, const TradeStatus &v);
+void writeJson(JsonWriter &w, const TradeFilterValue &v);
+void writeJson(JsonWriter &w, const TradeStatFilter &v);
+void writeJson(JsonWriter &w, const TradeStatsGroup &v);
+void writeJson(JsonWriter &w, const TradeOptionFilter &v);
+void writeJson(JsonWriter &w, const SocketsFilterValue &v);
+void writeJson(JsonWriter &w, const SocketFilterDetail &v);
+void writeJson(JsonWriter &w, const TradeSocketFilters &v);
+void writeJson(JsonWriter &w, const MiscFilterDetail &v);
+void writeJson(JsonWriter &w, const TradeMiscFilters &v);
+void writeJson(JsonWriter &w, const PriceFilterValue &v);
+void writeJson(JsonWriter &w, const AccountFilterInput &v);
+void writeJson(JsonWriter &w, const TradeFilterDetail &v);
+void writeJson(JsonWriter &w, const TradeTradeFilters &v);
+void writeJson(JsonWriter &w, const MapFilterDetail &v);
+void writeJson(JsonWriter &w, const TradeMapFilters &v);
+void writeJson(JsonWriter &w, const TypeFilterDetail &v);
+void writeJson(JsonWriter &w, const TradeTypeFilters &v);
+void writeJson(JsonWriter &w, const TradeFilters &v);
+void writeJson(JsonWriter &w, const TradeQuery &v);
+void writeJson(JsonWriter &w, const TradeQueryPayload &v);
+/** Writes a string map as an object, in key order. */
+void writeJson(JsonWriter &w, const QMap<QString, QString> &map);
+
+/** The compact JSON body posted to the search endpoint. */
+QByteArray toJson(const TradeQueryPayload &payload);

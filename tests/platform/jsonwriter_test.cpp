@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "platform/error.h"
+#include "platform/jsonread.h"
+#include "platform/jsonwriter.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(JsonWriter, KeepsMemberOrderAndEscapesLikeJson)
+{
+    JsonWriter w;
+    w.beginObject();
+    w.member(u"z", 1).member(u"a", u"q\"b\\s/\n\t\x01\u00e9\u2014"_s);
+    w.key(u"list").beginArray().value(1.5).value(qint64(-2)).value(true).null().endArray();
+    w.key(u"empty").beginObject().endObject();
+    w.member(u"texts", QStringList{});
+    w.optionalMember(u"absent", std::optional<int>());
+    w.endObject();
+    const QByteArray expected = "{\"z\":1,\"a\":\"q\\\"b\\\\s/\\n\\t\\u0001\xC3\xA9\xE2\x80\x94\",\"list\":[1.5,-2,true,null],"
+                                "\"empty\":{},\"texts\":[]}";
+    EXPECT_EQ(w.data(), expected);
+    // What it writes, Qt's parser reads back.
+    EXPECT_EQ(QJsonDocument::fromJson(w.data()).object().value(u"a").toString(), u"q\"b\\s/\n\t\x01\u00e9\u2014"_s);
+}
+
+TEST(JsonWriter, WritesNumbersInTheirShortestForm)
+{
+    EXPECT_EQ(jsonNumber(40), "40");
+    EXPECT_EQ(jsonNumber(-0.8), "-0.8");
+    EXPECT_EQ(jsonNumber(37.5), "37.5");
+    EXPECT_EQ(jsonNumber(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(jsonNumber(1e300), "1e+300");
+    EXPECT_EQ(jsonNumber(std::numeric_limits<double>::infinity()), "null");
+}
+
+TEST(JsonRead, ErrorsNameTheKeyAndThePath)
+{
+    const QJsonObject o = JsonRead::parseObject(R"({"a":{"b":[{"c":"x"}]}})");
+    const QJsonObject inner = JsonRead::toObject(o[u"a"][u"b"][0], u"a.b[0]"_s);
+    try {
+        JsonRead::requireInteger(inner, u"c", u"a.b[0]"_s);
+        FAIL();
+    } catch (const DecodingError &e) {
+        EXPECT_EQ(e.description(), u"Expected an integer at a.b[0].c"_s);
+    }
+    EXPECT_THROW(JsonRead::requireString(inner, u"d", u"a.b[0]"_s), DecodingError);
+    EXPECT_EQ(JsonRead::optionalString(inner, u"d"), std::nullopt);
+    EXPECT_THROW(JsonRead::parse("{\"a\":"), DecodingError);
+    EXPECT_THROW(JsonRead::parse("\"just a string\""), DecodingError);
+}
+
+TEST(JsonRead, IntegersMustBeWholeAndFitSixtyFourBits)
+{
+    const QJsonObject o = JsonRead::parseObject(R"({"a":3,"b":3.5,"c":1e30,"d":-9007199254740993,"e":"3"})");
+    EXPECT_EQ(JsonRead::requireInteger(o, u"a"), 3);
+    EXPECT_THROW(JsonRead::requireInteger(o, u"b"), DecodingError);
+    EXPECT_THROW(JsonRead::requireInteger(o, u"c"), DecodingError);
+    EXPECT_EQ(JsonRead::requireInteger(o, u"d"), -9007199254740993LL);
+    EXPECT_THROW(JsonRead::requireInteger(o, u"e"), DecodingError);
+}
+
+} // namespace

@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "common/fixturedatabase.h"
+#include "trade/initialsearchoptions.h"
+#include "trade/poetradequerybuilder.h"
+#include "tradetesthelpers.h"
+
+using namespace Qt::StringLiterals;
+using namespace TradeTest;
+
+namespace {
+
+QByteArray itemLine(const char *ns, const char *name, const char *extra = "")
+{
+    return QByteArray(R"({"name":")") + name + R"(","refName":")" + name + R"(","namespace":")" + ns +
+           R"(","icon":"https://img/x.png")" + extra + "}";
+}
+
+// Unique look-ups read the process-wide database, so every test here loads the same small one.
+class QueryBuilder : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const FixtureDatabase fixture(
+            {
+                itemLine("ITEM", "Glorious Plate"),
+                itemLine("UNIQUE", "Kaom's Heart", R"(,"unique":{"base":"Glorious Plate"})"),
+                // The first record of this name has no unique information: the second one counts.
+                itemLine("UNIQUE", "Split Personality", R"(,"disc":{"sectionText":"x"})"),
+                itemLine("UNIQUE", "Split Personality", R"(,"unique":{"base":"Crimson Jewel"})"),
+                itemLine("ITEM", "Crimson Jewel"),
+                itemLine("UNIQUE", "Lost Relic", R"(,"unique":{"base":"Nowhere Base"})"),
+                itemLine("UNIQUE", "Plain Record"),
+            },
+            {});
+        fixture.loadShared();
+        ASSERT_TRUE(PoEDatabase::shared().isLoaded());
+    }
+};
+
+ParsedStat stat(QStringList ids, std::optional<double> min = std::nullopt,
+                std::optional<double> max = std::nullopt, bool tradeInvert = false)
+{
+    ParsedStat s;
+    s.statRef = ids.value(0);
+    s.text = ids.value(0);
+    s.tradeId = std::move(ids);
+    s.roll = StatRoll{};
+    s.roll->value = 10;
+    s.roll->min = min;
+    s.roll->max = max;
+    s.roll->tradeInvert = tradeInvert;
+    return s;
+}
+
+ParsedItem item(std::optional<ItemRarity> rarity, QString name,
+                std::optional<QString> baseType = std::nullopt,
+                std::optional<QString> category = std::nullopt)
+{
+    ParsedItem i;
+    i.name = std::move(name);
+    i.rarity = rarity;
+    i.baseType = std::move(baseType);
+    i.category = std::move(category);
+    i.rawText = u"Item Class: test"_s;
+    return i;
+}
+
+QByteArray body(const ParsedItem &i, const QSet<QString> &disabled = {}, const SearchOptions &options = {})
+{
+    return toJson(PoETradeQueryBuilder::buildSearchBody(i, disabled, options));
+}
+
+QByteArray filters(const ParsedItem &i, const SearchOptions &options = {})
+{
+    return encode(PoETradeQueryBuilder::buildSearchBody(i, {}, options).query.filters);
+}
+
+QByteArray stats(const ParsedItem &i, const QSet<QString> &disabled = {})
+{
+    const TradeQueryPayload payload = PoETradeQueryBuilder::buildSearchBody(i, disabled, {});
+    JsonWriter w;
+    w.beginArray();
+    for (const TradeStatsGroup &group : payload.query.stats.value())
+        writeJson(w, group);
+    w.endArray();
+    return w.take();
+}
+
+TEST_F(QueryBuilder, RareRingWithTwoModifiersAndNoOptions)
+{
+    ParsedItem ring = item(ItemRarity::rare, u"Doom Spiral"_s, u"Two-Stone Ring"_s, u"Ring"_s);
+    ring.modifiers = {{ModifierType::implicit, {stat({u"implicit.stat_1"_s}, 12)}},
+                      {ModifierType::explicit_, {stat({u"explicit.stat_2"_s}, 40, 50)}}};
+    ring.sockets = std::nullopt;
+    EXPECT_EQ(body(ring),
+              QByteArray(R"({"query":{"status":{"option":"available"},"type":"Two-Stone Ring",)"
+                         R"("stats":[{"type":"and","filters":[{"id":"implicit.stat_1","value":{"min":12}},)"
+                         R"({"id":"explicit.stat_2","value":{"min":40,"max":50}}]}],)"
+                         R"("filters":{"type_filters":{"filters":{"category":{"option":"accessory.ring"},)"
+                         R"("rarity":{"option":"nonunique"}}}}},"sort":{"price":"asc"}})"));
+}
+
+TEST_F(QueryBuilder, NameAndType)
+{
+    struct Row
+    {
+        const char *name;
+        ParsedItem item;
+        std::optional<QString> expectedName;
+        QString expectedType;
+    };
+    ParsedItem mapWithArea = item(ItemRarity::unique, u"Maelström of Chaos"_s, u"Atoll Map"_s, u"Map"_s);
+    mapWithArea.mapInfo = MapInfo{};
+    mapWithArea.mapInfo->area = u"Atoll"_s;
+    ParsedItem mapWithEmptyArea = item(ItemRarity::rare, u"Dread Vault"_s, u"Strand Map"_s, u"Map"_s);
+    mapWithEmptyArea.mapInfo = MapInfo{};
+    mapWithEmptyArea.mapInfo->area = u""_s;
+    const ParsedItem mapWithoutAnything = item(ItemRarity::normal, u"Strand Map"_s, std::nullopt, u"Map"_s);
+
+    const Row rows[] = {
+        {"map: area + \" Map\", whatever the rarity", mapWithArea, std::nullopt, u"Atoll Map"_s},
+        {"map with an empty area: base type", mapWithEmptyArea, std::nullopt, u"Strand Map"_s},
+        {"map without base type: name", mapWithoutAnything, std::nullopt, u"Strand Map"_s},
+        {"category is matched exactly", item(ItemRarity::rare, u"Dread Vault"_s, u"Strand Map"_s, u"map"_s),
+         std::nullopt, u"Strand Map"_s},
+        {"unique: the base record's reference name",
+         item(ItemRarity::unique, u"Kaom's Heart"_s, u"Alternate Plate"_s, u"BodyArmour"_s),
+         u"Kaom's Heart"_s, u"Glorious Plate"_s},
+        {"unique: the first record with unique information",
+         item(ItemRarity::unique, u"Split Personality"_s, u"Cobalt Jewel"_s), u"Split Personality"_s,
+         u"Crimson Jewel"_s},
+        {"unique not in the database: base type, name still sent",
+         item(ItemRarity::unique, u"Unknown Unique"_s, u"Leather Belt"_s), u"Unknown Unique"_s,
+         u"Leather Belt"_s},
+        {"unique whose base is missing", item(ItemRarity::unique, u"Lost Relic"_s, u"Iron Ring"_s),
+         u"Lost Relic"_s, u"Iron Ring"_s},
+        {"unique record without unique information",
+         item(ItemRarity::unique, u"Plain Record"_s, u"Iron Ring"_s), u"Plain Record"_s, u"Iron Ring"_s},
+        {"unique without base type or record: the name", item(ItemRarity::unique, u"Unknown Unique"_s),
+         u"Unknown Unique"_s, u"Unknown Unique"_s},
+        {"magic: base type", item(ItemRarity::magic, u"Sapphire Ring of the Whelpling"_s, u"Sapphire Ring"_s),
+         std::nullopt, u"Sapphire Ring"_s},
+        {"no rarity, no base type: the name", item(std::nullopt, u"Chaos Orb"_s), std::nullopt,
+         u"Chaos Orb"_s},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const TradeQuery query = PoETradeQueryBuilder::buildSearchBody(row.item, {}, {}).query;
+        EXPECT_EQ(query.name, row.expectedName);
+        EXPECT_EQ(query.type, row.expectedType);
+    }
+}
+
+TEST_F(QueryBuilder, InvertedStatsAreNegatedAndTheirBoundsSwapped)
+{
+    struct Row
+    {
+        const char *name;
+        ParsedStat stat;
+        const char *filter;
+    };
+    ParsedStat noRoll = stat({u"explicit.a"_s});
+    noRoll.roll = std::nullopt;
+    const Row rows[] = {
+        {"min and max", stat({u"explicit.a"_s}, 10, 20, true),
+         R"({"id":"explicit.a","value":{"min":-20,"max":-10}})"},
+        {"min only", stat({u"explicit.a"_s}, 10, std::nullopt, true),
+         R"({"id":"explicit.a","value":{"max":-10}})"},
+        {"max only", stat({u"explicit.a"_s}, std::nullopt, 20, true),
+         R"({"id":"explicit.a","value":{"min":-20}})"},
+        {"not inverted", stat({u"explicit.a"_s}, 10, 20),
+         R"({"id":"explicit.a","value":{"min":10,"max":20}})"},
+        {"negative bounds", stat({u"explicit.a"_s}, -5, 2.5, true),
+         R"({"id":"explicit.a","value":{"min":-2.5,"max":5}})"},
+        {"zero stays zero", stat({u"explicit.a"_s}, 0, std::nullopt, true),
+         R"({"id":"explicit.a","value":{"max":0}})"},
+        {"roll without bounds", stat({u"explicit.a"_s}), R"({"id":"explicit.a"})"},
+        {"no roll", noRoll, R"({"id":"explicit.a"})"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ParsedItem i = item(ItemRarity::rare, u"x"_s, u"Iron Ring"_s);
+        i.modifiers = {{ModifierType::explicit_, {row.stat}}};
+        EXPECT_EQ(stats(i), QByteArray(R"([{"type":"and","filters":[)") + row.filter + "]}]");
+    }
+}
+
+TEST_F(QueryBuilder, StatGroupsFollowTheDisabledSetAndNegation)
+{
+    ParsedItem i = item(ItemRarity::rare, u"x"_s, u"Iron Ring"_s);
+    ParsedStat twoIds = stat({u"explicit.life"_s, u"pseudo.life"_s}, 40);
+    ParsedStat negated = stat({u"explicit.reduced"_s}, 5);
+    negated.isNegated = true;
+    ParsedStat noIds = stat({}, 3);
+    ParsedStat flaggedButNotInSet = stat({u"explicit.flagged"_s}, 7);
+    flaggedButNotInSet.disabled = true; // only the set decides
+    flaggedButNotInSet.isHidden = true;
+    i.modifiers = {{ModifierType::implicit, {stat({u"implicit.first"_s}, 1)}},
+                   {ModifierType::explicit_, {twoIds, negated, noIds, flaggedButNotInSet}}};
+
+    EXPECT_EQ(
+        stats(i),
+        QByteArray(R"([{"type":"and","filters":[{"id":"implicit.first","value":{"min":1}},)"
+                   R"({"id":"explicit.life","value":{"min":40}},{"id":"pseudo.life","value":{"min":40}},)"
+                   R"({"id":"explicit.flagged","value":{"min":7}}]},)"
+                   R"({"type":"not","filters":[{"id":"explicit.reduced","value":{"min":5}}]}])"));
+
+    // Switching off one of a stat's two ids drops both of its filters; no negated stat left: no "not" group.
+    EXPECT_EQ(stats(i, {u"pseudo.life"_s, u"explicit.reduced"_s, u"implicit.first"_s, u"explicit.flagged"_s}),
+              QByteArray(R"([{"type":"and","filters":[]}])"));
+}
+
+TEST_F(QueryBuilder, CategoryTableIsExact)
+{
+    const auto &table = PoETradeQueryBuilder::categoryToTradeId();
+    EXPECT_EQ(table.size(), 41);
+    EXPECT_EQ(table.value(u"Warstaff"_s), u"weapon.warstaff"_s);
+    EXPECT_EQ(table.value(u"HeistBrooch"_s), u"heistequipment.heistreward"_s);
+    EXPECT_EQ(table.value(u"Charm"_s), u"azmeri.charm"_s);
+    EXPECT_FALSE(table.contains(u"ring"_s));
+    EXPECT_FALSE(table.contains(u"Gem"_s));
+}
+
+TEST_F(QueryBuilder, TypeFiltersByCategoryAndRarity)
+{
+    struct Row
+    {
+        const char *name;
+        ParsedItem item;
+        const char *filters;
+    };
+    ParsedItem foil = item(ItemRarity::unique, u"Kaom's Heart"_s, u"Glorious Plate"_s, u"BodyArmour"_s);
+    foil.isFoil = true;
+    ParsedItem foulborn = foil;
+    foulborn.isFoil = false;
+    foulborn.isFoulborn = true;
+    ParsedItem foilWithoutRarity = item(std::nullopt, u"Odd"_s);
+    foilWithoutRarity.isFoil = true;
+    const Row rows[] = {
+        {"rare ring", item(ItemRarity::rare, u"x"_s, u"Iron Ring"_s, u"Ring"_s),
+         R"({"type_filters":{"filters":{"category":{"option":"accessory.ring"},"rarity":{"option":"nonunique"}}}})"},
+        {"magic without category", item(ItemRarity::magic, u"x"_s, u"Iron Ring"_s),
+         R"({"type_filters":{"filters":{"rarity":{"option":"nonunique"}}}})"},
+        {"normal with unknown category", item(ItemRarity::normal, u"x"_s, u"Iron Ring"_s, u"Gem"_s),
+         R"({"type_filters":{"filters":{"rarity":{"option":"nonunique"}}}})"},
+        {"plain unique", item(ItemRarity::unique, u"Kaom's Heart"_s, u"Glorious Plate"_s, u"BodyArmour"_s),
+         R"({"misc_filters":{"filters":{"foulborn_item":{"option":"false"}}},)"
+         R"("type_filters":{"filters":{"category":{"option":"armour.chest"}}}})"},
+        {"unique without known category: no type filters", item(ItemRarity::unique, u"Unknown Unique"_s),
+         R"({"misc_filters":{"filters":{"foulborn_item":{"option":"false"}}}})"},
+        {"foil unique", foil,
+         R"({"misc_filters":{"filters":{"foulborn_item":{"option":"false"}}},)"
+         R"("type_filters":{"filters":{"category":{"option":"armour.chest"},"rarity":{"option":"uniquefoil"}}}})"},
+        {"foulborn unique: no foulborn_item", foulborn,
+         R"({"type_filters":{"filters":{"category":{"option":"armour.chest"},"rarity":{"option":"uniquefoil"}}}})"},
+        {"foil whatever the rarity", foilWithoutRarity,
+         R"({"type_filters":{"filters":{"rarity":{"option":"uniquefoil"}}}})"},
+        {"no rarity, no category", item(std::nullopt, u"Chaos Orb"_s), R"({})"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(filters(row.item), QByteArray(row.filters));
+    }
+}
+
+TEST_F(QueryBuilder, SocketFilters)
+{
+    struct Row
+    {
+        const char *name;
+        std::optional<SocketsInfo> sockets;
+        bool useSockets;
+        bool useWhiteSockets;
+        const char *filters;
+    };
+    const Row rows[] = {
+        {"six-link", SocketsInfo{6, 0}, true, false, R"({"socket_filters":{"filters":{"links":{"min":6}}}})"},
+        {"white only", SocketsInfo{std::nullopt, 2}, false, true,
+         R"({"socket_filters":{"filters":{"sockets":{"w":2}}}})"},
+        {"both", SocketsInfo{5, 1}, true, true,
+         R"({"socket_filters":{"filters":{"links":{"min":5},"sockets":{"w":1}}}})"},
+        {"links wanted but no link count", SocketsInfo{std::nullopt, 0}, true, false, R"({})"},
+        {"white wanted but none", SocketsInfo{6, 0}, false, true, R"({})"},
+        {"options off", SocketsInfo{6, 3}, false, false, R"({})"},
+        {"no socket information", std::nullopt, true, true, R"({})"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ParsedItem i = item(std::nullopt, u"x"_s);
+        i.sockets = row.sockets;
+        SearchOptions options;
+        options.useSockets = row.useSockets;
+        options.useWhiteSockets = row.useWhiteSockets;
+        EXPECT_EQ(filters(i, options), QByteArray(row.filters));
+    }
+}
+
+TEST_F(QueryBuilder, MapFilters)
+{
+    SearchOptions all;
+    all.useMapTier = true;
+    all.mapTierMin = 14;
+    all.mapTierMax = 16;
+    all.useMapQuantity = true;
+    all.mapQuantityMin = 80;
+    all.mapQuantityMax = 120; // never written
+    all.useMapRarity = true;
+    all.mapRarityMin = 40;
+    all.mapRarityMax = 90;
+    all.useMapPackSize = true;
+    all.mapPackSizeMin = 20;
+    all.mapPackSizeMax = 30;
+    all.mapQuantityPercentage = 0.1; // the builder reads no percentage
+
+    ParsedItem blighted = item(std::nullopt, u"x"_s);
+    blighted.mapBlighted = u"Blighted"_s;
+    ParsedItem ravaged = item(std::nullopt, u"x"_s);
+    ravaged.mapBlighted = u"Blight-ravaged"_s;
+    ParsedItem otherWord = item(std::nullopt, u"x"_s);
+    otherWord.mapBlighted = u"blighted"_s;
+
+    SearchOptions tierWithoutBounds;
+    tierWithoutBounds.useMapTier = true;
+    SearchOptions boundsWithoutFlags = all;
+    boundsWithoutFlags.useMapTier = boundsWithoutFlags.useMapQuantity = false;
+    boundsWithoutFlags.useMapRarity = boundsWithoutFlags.useMapPackSize = false;
+    SearchOptions tierMaxOnly;
+    tierMaxOnly.useMapTier = true;
+    tierMaxOnly.mapTierMax = 10;
+
+    // The map filters do not look at the item's category.
+    EXPECT_EQ(filters(item(std::nullopt, u"x"_s), all),
+              QByteArray(R"({"map_filters":{"filters":{"map_tier":{"min":14,"max":16},"map_iiq":{"min":80},)"
+                         R"("map_iir":{"min":40},"map_packsize":{"min":20}}}})"));
+    EXPECT_EQ(filters(item(std::nullopt, u"x"_s), tierMaxOnly),
+              QByteArray(R"({"map_filters":{"filters":{"map_tier":{"max":10}}}})"));
+    EXPECT_EQ(filters(item(std::nullopt, u"x"_s), tierWithoutBounds), QByteArray("{}"));
+    EXPECT_EQ(filters(item(std::nullopt, u"x"_s), boundsWithoutFlags), QByteArray("{}"));
+    EXPECT_EQ(filters(blighted),
+              QByteArray(R"({"map_filters":{"filters":{"map_blighted":{"option":"true"}}}})"));
+    EXPECT_EQ(filters(ravaged),
+              QByteArray(R"({"map_filters":{"filters":{"map_uberblighted":{"option":"true"}}}})"));
+    EXPECT_EQ(filters(otherWord), QByteArray("{}"));
+}
+
+TEST_F(QueryBuilder, MiscFilters)
+{
+    SearchOptions levelAndQuality;
+    levelAndQuality.useItemLevel = true;
+    levelAndQuality.itemLevelMin = 68;
+    levelAndQuality.useQuality = true;
+    levelAndQuality.qualityMin = 16;
+    levelAndQuality.qualityMax = 20;
+    SearchOptions boundsOnly = levelAndQuality;
+    boundsOnly.useItemLevel = boundsOnly.useQuality = false;
+    SearchOptions flagsOnly;
+    flagsOnly.useItemLevel = flagsOnly.useQuality = true;
+    SearchOptions corrupted;
+    corrupted.useCorrupted = true;
+
+    ParsedItem plain = item(std::nullopt, u"x"_s);
+    ParsedItem corruptedItem = plain;
+    corruptedItem.isCorrupted = true;
+
+    EXPECT_EQ(
+        filters(plain, levelAndQuality),
+        QByteArray(R"({"misc_filters":{"filters":{"ilvl":{"min":68},"quality":{"min":16,"max":20}}}})"));
+    EXPECT_EQ(filters(plain, boundsOnly), QByteArray("{}"));
+    EXPECT_EQ(filters(plain, flagsOnly), QByteArray("{}"));
+    EXPECT_EQ(filters(plain, corrupted),
+              QByteArray(R"({"misc_filters":{"filters":{"corrupted":{"option":"false"}}}})"));
+    EXPECT_EQ(filters(corruptedItem, corrupted),
+              QByteArray(R"({"misc_filters":{"filters":{"corrupted":{"option":"true"}}}})"));
+    EXPECT_EQ(filters(corruptedItem), QByteArray("{}"));
+}
+
+TEST_F(QueryBuilder, TradeFiltersAndStatus)
+{
+    struct Row
+    {
+        const char *name;
+        bool offline;
+        bool merchantOnly;
+        std::optional<ListedTimeOption> listed;
+        std::optional<CurrencyOption> currency;
+        const char *status;
+        const char *filters;
+    };
+    const Row rows[] = {
+        {"defaults", false, false, ListedTimeOption::anyTime, CurrencyOption::any, "available", "{}"},
+        {"merchant only", false, true, std::nullopt, std::nullopt, "securable", "{}"},
+        {"offline wins over merchant only", true, true, std::nullopt, std::nullopt, "any", "{}"},
+        {"offline", true, false, std::nullopt, std::nullopt, "any", "{}"},
+        {"listing age", false, false, ListedTimeOption::week1, std::nullopt, "available",
+         R"({"trade_filters":{"filters":{"indexed":{"option":"1week"}}}})"},
+        {"both currencies", false, false, std::nullopt, CurrencyOption::both, "available",
+         R"({"trade_filters":{"filters":{"price":{"option":"chaos_divine"}}}})"},
+        {"age and currency", false, false, ListedTimeOption::months2, CurrencyOption::divine, "available",
+         R"({"trade_filters":{"filters":{"indexed":{"option":"2months"},"price":{"option":"divine"}}}})"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SearchOptions options;
+        options.offline = row.offline;
+        options.merchantOnly = row.merchantOnly;
+        options.listedTime = row.listed ? apiValue(*row.listed) : std::nullopt;
+        options.currency = row.currency ? apiValue(*row.currency) : std::nullopt;
+        const TradeQueryPayload payload =
+            PoETradeQueryBuilder::buildSearchBody(item(std::nullopt, u"x"_s), {}, options);
+        EXPECT_EQ(payload.query.status.option, QString::fromLatin1(row.status));
+        EXPECT_EQ(encode(payload.query.filters), QByteArray(row.filters));
+    }
+}
+
+TEST_F(QueryBuilder, FirstSearchOfAMapFromItsSetUp)
+{
+    ItemSetupUseCase::SetupResult setup;
+    setup.item = item(ItemRarity::rare, u"Dread Vault"_s, u"Strand Map"_s, u"Map"_s);
+    setup.item.mapInfo = MapInfo{};
+    setup.item.mapInfo->tier = 16;
+    setup.item.mapInfo->area = u"Strand"_s;
+    setup.item.mapInfo->itemQuantity = 93;
+    setup.item.mapInfo->packSize = 31;
+    setup.item.mapBlighted = u"Blighted"_s;
+    setup.item.modifiers = {{ModifierType::explicit_, {stat({u"explicit.map_1"_s}, 20)}}};
+    setup.useMapTier = true;
+    setup.mapTierMin = 16;
+    setup.useCorrupted = true;
+    setup.disabledModifierTradeIds = {u"explicit.map_1"_s};
+
+    const TradeQueryPayload payload = PoETradeQueryBuilder::buildSearchBody(
+        setup.item, setup.disabledModifierTradeIds, initialSearchOptions(setup));
+    EXPECT_EQ(
+        toJson(payload),
+        QByteArray(
+            R"({"query":{"status":{"option":"available"},"type":"Strand Map",)"
+            R"("stats":[{"type":"and","filters":[]}],"filters":{)"
+            R"("misc_filters":{"filters":{"corrupted":{"option":"false"}}},)"
+            R"("map_filters":{"filters":{"map_tier":{"min":16},"map_iiq":{"min":74},)"
+            R"("map_packsize":{"min":25},"map_blighted":{"option":"true"}}},)"
+            R"("type_filters":{"filters":{"category":{"option":"map"},"rarity":{"option":"nonunique"}}}}},)"
+            R"("sort":{"price":"asc"}})"));
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStringDecoder>
@@ -134,4 +135,71 @@ QCoro::Task<QList<RemoteLeague>> PoETradeAPI::fetchLeagues(CancellationToken can
         throw APIError::invalidResponse();
     const QByteArray body = co_await performWithRetry(std::move(*request), u"leagues"_s, cancel);
     co_return decodeLogged(body, decodeRemoteLeagues);
+}
+
+QCoro::Task<QByteArray> PoETradeAPI::postJson(PoETradeEndpoint endpoint, QByteArray body, QString label,
+                                              CancellationToken cancel)
+{
+    std::optional<TradeHttpRequest> request = PoETradeURLBuilder::urlRequest(endpoint);
+    if (!request)
+        throw APIError::invalidResponse();
+    request->request.setRawHeader("Content-Type", "application/json");
+    request->body = std::move(body);
+    return performWithRetry(std::move(*request), std::move(label), std::move(cancel));
+}
+
+QCoro::Task<TradeSearchResult> PoETradeAPI::search(TradeQueryPayload query, QString league,
+                                                   CancellationToken cancel)
+{
+    const QByteArray body =
+        co_await postJson(PoETradeEndpoint::search(league), toJson(query), u"search"_s, cancel);
+    co_return decodeLogged(body, TradeSearchResult::decode);
+}
+
+QCoro::Task<TradeFetchResult> PoETradeAPI::fetch(QStringList ids, QString queryId, CancellationToken cancel)
+{
+    std::optional<TradeHttpRequest> request =
+        PoETradeURLBuilder::urlRequest(PoETradeEndpoint::fetch(ids, queryId));
+    if (!request)
+        throw APIError::invalidResponse();
+    const QByteArray body = co_await performWithRetry(std::move(*request), u"fetch"_s, cancel);
+    // The whole answer, indented, for diagnosing listings that look wrong; only built when
+    // someone reads the info level.
+    if (lcNetwork().isInfoEnabled()) {
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        if (!document.isNull())
+            qCInfo(lcNetwork, "--- TradeFetchResult JSON Response ---\n%s",
+                   document.toJson(QJsonDocument::Indented).constData());
+    }
+    co_return decodeLogged(body, TradeFetchResult::decode);
+}
+
+QCoro::Task<QString> PoETradeAPI::createTargetedQuery(TradeFetchResult::ItemListing item, QString league,
+                                                      CancellationToken cancel)
+{
+    TradeQueryPayload payload;
+    payload.query.status.option = u"any"_s;
+    const QString name = QString(item.item.name).remove(u"<<set:MS>><<set:M>><<set:S>>"_s);
+    if (!name.isEmpty())
+        payload.query.name = name;
+    if (!item.item.baseType.isEmpty())
+        payload.query.type = item.item.baseType;
+    TradeFilterDetail trade;
+    if (const auto &price = item.listing.price)
+        trade.price = PriceFilterValue{price->amount, price->amount, std::nullopt};
+    trade.account = AccountFilterInput{item.listing.account.name};
+    payload.query.filters.trade_filters = TradeTradeFilters{trade};
+    payload.sort = {{u"price"_s, u"asc"_s}};
+
+    const QByteArray body =
+        co_await postJson(PoETradeEndpoint::search(league), toJson(payload), u"targetedSearch"_s, cancel);
+    co_return decodeLogged(body, TradeSearchResult::decode).id;
+}
+
+QCoro::Task<BulkTradeSearchResult> PoETradeAPI::exchange(BulkTradeQueryPayload query, QString league,
+                                                         CancellationToken cancel)
+{
+    const QByteArray body =
+        co_await postJson(PoETradeEndpoint::exchange(league), toJson(query), u"exchange"_s, cancel);
+    co_return decodeLogged(body, BulkTradeSearchResult::decode);
 }

@@ -35,6 +35,13 @@ public:
     static QByteArray userAgent();
 
     QCoro::Task<QList<RemoteLeague>> fetchLeagues(CancellationToken cancel) override;
+    QCoro::Task<TradeSearchResult> search(TradeQueryPayload query, QString league,
+                                          CancellationToken cancel) override;
+    QCoro::Task<TradeFetchResult> fetch(QStringList ids, QString queryId, CancellationToken cancel) override;
+    QCoro::Task<QString> createTargetedQuery(TradeFetchResult::ItemListing item, QString league,
+                                             CancellationToken cancel) override;
+    QCoro::Task<BulkTradeSearchResult> exchange(BulkTradeQueryPayload query, QString league,
+                                                CancellationToken cancel) override;
 
     /**
      * Sends the request, retrying while the answer is 429, and returns the body of a 200
@@ -44,6 +51,10 @@ public:
                                                            CancellationToken cancel);
 
 private:
+    /** Posts a JSON body to the endpoint; the body of the 200 answer. */
+    [[nodiscard]] QCoro::Task<QByteArray> postJson(PoETradeEndpoint endpoint, QByteArray body, QString label,
+                                                   CancellationToken cancel);
+
     QPointer<QNetworkAccessManager> m_network;
     std::chrono::milliseconds m_retryBaseDelay;
 };

@@ -7,6 +7,7 @@
 #include "trade/mockleaguerepository.h"
 #include "trade/poetradeapi.h"
 #include "tradeclienttest.h"
+#include "tradetesthelpers.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

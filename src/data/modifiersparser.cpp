@@ -2,6 +2,16 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "data/modifiersparser.h"
 
+#include "data/poedatabase.h"
+#include "parsing/clientstrings.h"
+#include "parsing/itemtext.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace ModifiersParser {
@@ -96,6 +106,240 @@ std::optional<DBStat> resolveStat(const DBStatGroup &group, ModifierType modType
         return merged;
     }
     return firstStat(group);
+}
+
+namespace {
+// A signed number with an optional decimal part, optionally followed by the roll range
+// of an advanced copy: "45(40-50)", "-10(-12--9)", "10(10)". Not after a digit or ")".
+// Each end of the range is at most 64 characters long (real ones have a few): unbounded,
+// every number followed by "(" would scan to the end of the line for its ")", and a long
+// line of "1(1(1(..." would take quadratic time.
+const QRegularExpression &numberPattern()
+{
+    static const QRegularExpression pattern(
+        uR"re((?<!\d|\))([+-]?\d+(?:\.\d+)?)(?:\(([^)-]{0,64})(?:-([^)]{1,64}))?\))?)re"_s);
+    return pattern;
+}
+
+struct KindSuffix
+{
+    QStringView text;
+    ModifierType type;
+};
+
+// Tested in this order; a line with none of them is explicit.
+constexpr std::array<KindSuffix, 5> kindSuffixes{{
+    {u" (enchant)", ModifierType::enchant},
+    {u" (scourge)", ModifierType::scourge},
+    {u" (implicit)", ModifierType::implicit},
+    {u" (fractured)", ModifierType::fractured},
+    {u" (crafted)", ModifierType::crafted},
+}};
+
+struct LineText
+{
+    ModifierType type = ModifierType::explicit_;
+    QString text; // what is looked up: the line without its kind suffix and without the unscalable marker
+};
+
+LineText lineText(const QString &line)
+{
+    LineText result;
+    QStringView text(line);
+    for (const KindSuffix &suffix : kindSuffixes) {
+        if (text.endsWith(suffix.text)) {
+            result.type = suffix.type;
+            text.chop(suffix.text.size());
+            break;
+        }
+    }
+    result.text = text.toString();
+    // Advanced copies mark some values as unscalable; no stat text carries the marker.
+    result.text = ItemText::removeAll(std::move(result.text), ClientStrings::UNSCALABLE_VALUE);
+    return result;
+}
+
+std::optional<DBStat> statOf(const DBStatOrGroup &record, ModifierType type, const ParsedItem &item,
+                             QStringView matchStr)
+{
+    if (const auto *group = std::get_if<DBStatGroup>(&record))
+        return resolveStat(*group, type, item.category, matchStr);
+    return std::get<DBStat>(record);
+}
+
+std::optional<QStringList> tradeIdsOf(const DBStat &stat, ModifierType type)
+{
+    auto it = stat.trade.ids.constFind(rawValue(type));
+    // Fractured modifiers are often known to the trade service only as explicit ones.
+    if (it == stat.trade.ids.cend() && type == ModifierType::fractured)
+        it = stat.trade.ids.constFind(u"explicit"_s);
+    if (it == stat.trade.ids.cend())
+        return std::nullopt;
+    return it.value();
+}
+
+bool tradeInvertOf(const DBStat &stat, QStringView placeholder, QStringView text)
+{
+    const bool inverted = stat.trade.inverted.value_or(false);
+    const auto matcher =
+        std::find_if(stat.matchers.cbegin(), stat.matchers.cend(),
+                     [&](const StatMatcher &m) { return m.string == placeholder || m.string == text; });
+    if (matcher != stat.matchers.cend() && matcher->negate)
+        return inverted != *matcher->negate;
+    return inverted;
+}
+
+StatRoll rollOf(const ParsedValue &first, const DBStat &stat, QStringView placeholder, QStringView text,
+                const ParsedItem &item)
+{
+    StatRoll roll;
+    roll.value = first.value;
+    roll.tradeInvert = tradeInvertOf(stat, placeholder, text);
+    roll.dp = first.hasDecimalPoint;
+    if (first.hasRange) {
+        roll.min = first.min;
+        if (first.min && first.max)
+            roll.bounds = StatBounds{*first.min, *first.max};
+    } else if (item.rarity != ItemRarity::unique) {
+        // Without a range in the text, assume the roll lies within 10 % of its value.
+        const double a = first.value * 0.9;
+        const double b = first.value * 1.1;
+        roll.bounds = StatBounds{std::min(a, b), std::max(a, b)};
+        roll.min = roll.bounds->min;
+    }
+    return roll;
+}
+
+// The stat one line (or two joined lines) shows, or nullopt when nothing in the database
+// matches it for its kind.
+std::optional<ParsedStat> matchText(const QString &text, ModifierType type, const QString &wholeText,
+                                    const ParsedItem &item)
+{
+    const PoEDatabase &db = PoEDatabase::shared();
+    const PlaceholderText placeholder = replaceNumbersWithPlaceholdersAdvanced(text);
+    std::optional<DBStatOrGroup> record = db.findStatByMatchStr(placeholder.placeholderString);
+    // A matcher that keeps a literal number ("Level 20") is found by the text itself.
+    if (!record && placeholder.placeholderString != text)
+        record = db.findStatByMatchStr(text);
+    if (!record)
+        return std::nullopt;
+    const std::optional<DBStat> stat = statOf(*record, type, item, placeholder.placeholderString);
+    if (!stat)
+        return std::nullopt;
+    std::optional<QStringList> tradeIds = tradeIdsOf(*stat, type);
+    if (!tradeIds)
+        return std::nullopt;
+
+    ParsedStat parsed;
+    parsed.statRef = stat->ref;
+    parsed.text = wholeText;
+    parsed.tradeId = std::move(*tradeIds);
+    if (!placeholder.values.isEmpty())
+        parsed.roll = rollOf(placeholder.values.first(), *stat, placeholder.placeholderString, text, item);
+    parsed.disabled = true; // the item set-up decides what is searched for
+    return parsed;
+}
+
+// The stats of one section by kind, kinds in the order they first occur.
+class FiledStats
+{
+public:
+    void add(ModifierType type, ParsedStat stat)
+    {
+        for (auto &[t, stats] : m_byType) {
+            if (t == type) {
+                stats.append(std::move(stat));
+                return;
+            }
+        }
+        m_byType.append({type, QList<ParsedStat>{std::move(stat)}});
+    }
+
+    void mergeInto(ParsedItem &item)
+    {
+        for (auto &[type, stats] : m_byType) {
+            const auto existing =
+                std::find_if(item.modifiers.begin(), item.modifiers.end(),
+                             [type = type](const ParsedModifier &m) { return m.type == type; });
+            if (existing != item.modifiers.end())
+                existing->stats.append(std::move(stats));
+            else
+                item.modifiers.append(ParsedModifier{type, std::move(stats)});
+        }
+    }
+
+private:
+    QList<std::pair<ModifierType, QList<ParsedStat>>> m_byType;
+};
+} // namespace
+
+PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
+{
+    PlaceholderText result;
+    // Every number starts with a digit: most lines without one are left as they are at once.
+    const bool hasDigit =
+        std::any_of(line.begin(), line.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!hasDigit) {
+        result.placeholderString = line.toString();
+        return result;
+    }
+    result.placeholderString.reserve(line.size());
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator it = numberPattern().globalMatch(line);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        result.placeholderString += line.sliced(last, m.capturedStart(0) - last);
+        result.placeholderString += u'#';
+
+        ParsedValue value;
+        const QStringView number = m.capturedView(1);
+        value.value = ItemText::decimal(number.toString().remove(u'+')).value_or(0);
+        value.hasDecimalPoint = number.contains(u'.');
+        if (m.hasCaptured(2)) {
+            value.hasRange = true;
+            value.min = ItemText::decimal(m.capturedView(2));
+        }
+        const std::optional<double> upper =
+            m.hasCaptured(3) ? ItemText::decimal(m.capturedView(3)) : std::optional<double>();
+        value.max = upper ? upper : value.min;
+        result.values.append(value);
+        last = m.capturedEnd(0);
+    }
+    result.placeholderString += line.sliced(last);
+    return result;
+}
+
+void parse(const QStringList &section, ParsedItem &item)
+{
+    FiledStats filed;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QString &line = section.at(i);
+        const LineText first = lineText(line);
+        if (std::optional<ParsedStat> stat = matchText(first.text, first.type, line, item)) {
+            if (first.type == ModifierType::fractured)
+                item.isFractured = true;
+            filed.add(first.type, std::move(*stat));
+            continue;
+        }
+        // The game data holds some stats whose text spans two lines ("Immunity to Freeze and
+        // Chill during Effect" + "Removes Freeze and Chill on use"); the copied text shows
+        // them as two lines of the same kind, the database as one text joined by "\n".
+        if (i + 1 >= section.size())
+            continue;
+        const QString &nextLine = section.at(i + 1);
+        const LineText second = lineText(nextLine);
+        if (second.type != first.type)
+            continue;
+        const QString joinedText = first.text + u'\n' + second.text;
+        if (std::optional<ParsedStat> stat =
+                matchText(joinedText, second.type, line + u'\n' + nextLine, item)) {
+            if (second.type == ModifierType::fractured)
+                item.isFractured = true;
+            filed.add(second.type, std::move(*stat));
+            ++i; // the next line belongs to this stat
+        }
+    }
+    filed.mergeInto(item);
 }
 
 } // namespace ModifiersParser

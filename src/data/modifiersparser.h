@@ -5,10 +5,50 @@
 #include "data/dbstat.h"
 #include "parsing/parseditem.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <optional>
 
 /** Matches an item's modifier lines against the game database's stats. */
 namespace ModifiersParser {
+
+/** One number of a line, with the roll range the game writes after it in advanced copies. */
+struct ParsedValue
+{
+    double value = 0;
+    std::optional<double> min; // lower end of "(40-50)"; absent when it does not read
+    std::optional<double> max; // upper end; the lower end again for "(10)"
+    bool hasRange = false;
+    bool hasDecimalPoint = false; // the number is written as "1.5", not "15"
+    bool operator==(const ParsedValue &) const = default;
+};
+
+struct PlaceholderText
+{
+    QString placeholderString; // the line with "#" for each number and its range
+    QList<ParsedValue> values; // in the order the numbers appear
+};
+
+/**
+ * "+45(40-50) to maximum Life" -> "# to maximum Life" and 45 with the range 40 to 50.
+ * A signed number, optionally with a decimal part and a range in parentheses, becomes "#",
+ * except directly after a digit or ")".
+ */
+PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line);
+
+/**
+ * Matches every line of a section against the stats (by its placeholder text, then by the
+ * text itself) and files the matched stats under their modifier kind in the item, after
+ * the item's modifiers of the same kind. Unmatched lines are dropped. Every stat starts
+ * disabled; rolls get bounds and a lower bound by the item's rarity.
+ *
+ * Two extensions of the plain line-by-line match: the advanced copy's " — Unscalable
+ * Value" marker is left out of the text that is looked up, and a line that matches
+ * nothing is tried together with the next line of the same kind, for stats whose text
+ * spans two lines.
+ */
+void parse(const QStringList &section, ParsedItem &item);
 
 /** The fifteen weapon categories ("WEAPON" in a group's test) and six armour categories ("ARMOUR"). */
 const QStringList &weaponCategories();

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "app/cli/clicommon.h"
 #include "app/cli/commands.h"
+#include "app/cli/itemcommand.h"
+#include "parsing/parseditemjson.h"
 
 using namespace Qt::StringLiterals;
 
 int runParse(const QStringList &arguments)
 {
-    Q_UNUSED(arguments);
-    Cli::err() << u"tessivar-cli: \"parse\" is not available in this build yet\n"_s;
-    return Cli::Usage;
+    return Cli::runItemCommand(u"parse"_s, u"Prints the copied item as the parser reads it, as JSON."_s,
+                               arguments, [](const ParsedItem &item) { return toJson(item); });
 }

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "app/cli/clicommon.h"
 #include "app/cli/commands.h"
+#include "app/cli/itemcommand.h"
+#include "data/itemsetupusecase.h"
+#include "data/setupresultjson.h"
 
 using namespace Qt::StringLiterals;
 
 int runSetup(const QStringList &arguments)
 {
-    Q_UNUSED(arguments);
-    Cli::err() << u"tessivar-cli: \"setup\" is not available in this build yet\n"_s;
-    return Cli::Usage;
+    return Cli::runItemCommand(u"setup"_s,
+                               u"Prints the default search set-up of the copied item: the filters and "
+                               u"modifiers a first search uses, as JSON."_s,
+                               arguments,
+                               [](const ParsedItem &item) { return toJson(ItemSetupUseCase::setup(item)); });
 }

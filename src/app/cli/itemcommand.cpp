@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "app/cli/itemcommand.h"
+
+#include "app/cli/clicommon.h"
+#include "data/itemparser.h"
+
+#include <QCommandLineParser>
+#include <QLoggingCategory>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace Cli {
+
+int runItemCommand(const QString &command, const QString &description, const QStringList &arguments,
+                   const std::function<QByteArray(const ParsedItem &)> &toJson)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    addCommonOptions(parser);
+    parser.addPositionalArgument(
+        u"FILE"_s, u"Item texts as the game copies them; standard input when none."_s, u"[FILE...]"_s);
+    if (const auto exit = parseArguments(parser, command, arguments))
+        return *exit;
+
+    // Standard error carries only what went wrong with the texts; QT_LOGGING_RULES can
+    // still bring the progress lines back.
+    QLoggingCategory::setFilterRules(u"org.tessivar.*.info=false"_s);
+
+    const QStringList files = parser.positionalArguments();
+    const std::optional<QStringList> texts = readInputs(files);
+    if (!texts)
+        return Usage;
+    if (!loadDatabase(parser))
+        return DataUnavailable;
+
+    int exitCode = Ok;
+    for (qsizetype i = 0; i < texts->size(); ++i) {
+        const std::optional<ParsedItem> item = ItemParser::shared().parse(texts->at(i));
+        if (item) {
+            out() << QString::fromUtf8(toJson(*item)) << u'\n';
+            continue;
+        }
+        out() << u"null\n"_s;
+        exitCode = NotAnItem;
+        const QString where = files.isEmpty() ? u"standard input"_s : files.at(i);
+        err()
+            << u"tessivar-cli %1: %2 is not a Path of Exile item (its first line must begin with \"Item Class: \")\n"_s
+                   .arg(command, where);
+    }
+    out().flush();
+    err().flush();
+    return exitCode;
+}
+
+} // namespace Cli

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "data/headerparser.h"
+
+#include "data/poedatabase.h"
+#include "parsing/clientstrings.h"
+#include "parsing/itemtext.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace HeaderParser {
+
+namespace {
+constexpr QStringView foulbornPrefix = u"Foulborn ";
+constexpr QStringView blightedPrefix = u"Blighted ";
+constexpr QStringView blightRavagedPrefix = u"Blight-ravaged ";
+
+// The longest base type names of the game have eight words; a run of more words than this
+// cannot name one. The limit keeps an absurdly long name from costing a look-up for every
+// one of its quadratically many runs.
+constexpr qsizetype maxWordsInBaseName = 16;
+
+struct MapName
+{
+    QString line;
+    std::optional<qint64> tier;
+    std::optional<QString> blighted;
+};
+
+// "Blighted Jungle Valley Map (Tier 16)" -> "Jungle Valley Map", tier 16, "Blighted".
+MapName readMapName(const QString &line)
+{
+    static const QRegularExpression tierMarker(uR"re( \(Tier (\d+)\)$)re"_s);
+    MapName map{line, std::nullopt, std::nullopt};
+    const QRegularExpressionMatch m = tierMarker.match(line);
+    if (m.hasMatch()) {
+        bool ok = false;
+        const qint64 tier = m.capturedView(1).toLongLong(&ok, 10);
+        if (ok)
+            map.tier = tier;
+        map.line.remove(m.capturedStart(0), m.capturedLength(0)); // also when the digits overflow
+    }
+    if (map.line.startsWith(blightedPrefix)) {
+        map.line.remove(0, blightedPrefix.size());
+        map.blighted = u"Blighted"_s;
+    } else if (map.line.startsWith(blightRavagedPrefix)) {
+        map.line.remove(0, blightRavagedPrefix.size());
+        map.blighted = u"Blight-ravaged"_s;
+    }
+    return map;
+}
+
+std::optional<BaseType> firstRecord(const std::optional<QList<BaseType>> &records)
+{
+    if (!records || records->isEmpty())
+        return std::nullopt;
+    return records->first();
+}
+
+// Icon, trade tag, exchange flag and (when the record names one) category from a record.
+void adopt(ParsedItem &item, const BaseType &record)
+{
+    item.icon = record.icon;
+    item.tradeTag = record.tradeTag;
+    item.exchangeable = record.exchangeable.value_or(false);
+    if (record.craftable)
+        item.category = record.craftable->category;
+}
+
+// A unique's base type, category and trade data come from the record of its base.
+void resolveUniqueBase(ParsedItem &item, const BaseType &unique)
+{
+    if (!unique.unique)
+        return;
+    item.baseType = unique.unique->base;
+    const std::optional<QList<BaseType>> bases =
+        PoEDatabase::shared().findItemByRef(u"ITEM", unique.unique->base);
+    if (!bases)
+        return;
+    if (bases->isEmpty()) {
+        item.exchangeable = false;
+        item.tradeTag.reset();
+        return;
+    }
+    const BaseType &base = bases->first();
+    if (base.craftable)
+        item.category = base.craftable->category;
+    item.exchangeable = base.exchangeable.value_or(false);
+    item.tradeTag = base.tradeTag;
+}
+} // namespace
+
+std::optional<BaseType> magicBasetype(QStringView name)
+{
+    const QList<QStringView> words = name.split(u' ', Qt::SkipEmptyParts);
+    const PoEDatabase &db = PoEDatabase::shared();
+    std::optional<BaseType> best;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        QString candidate;
+        const qsizetype lastWord = std::min(words.size(), i + maxWordsInBaseName);
+        for (qsizetype j = i; j < lastWord; ++j) {
+            if (j > i)
+                candidate += u' ';
+            candidate += words.at(j);
+            std::optional<BaseType> found = firstRecord(db.findItemByRef(u"ITEM", candidate));
+            if (found && (!best || found->refName.size() > best->refName.size()))
+                best = std::move(found);
+        }
+    }
+    return best;
+}
+
+std::optional<ParsedItem> parse(const QStringList &section, const QString &rawText)
+{
+    namespace CS = ClientStrings;
+    if (section.size() < 2)
+        return std::nullopt;
+
+    QString name;
+    std::optional<QString> typeLine;
+    QString itemClass;
+    std::optional<ItemRarity> rarity;
+    for (const QString &line : section) {
+        if (line.startsWith(CS::RARITY)) {
+            if (const auto r = itemRarityFromRaw(ItemText::removeAll(line, CS::RARITY)))
+                rarity = r;
+        } else if (line.startsWith(CS::ITEM_CLASS)) {
+            itemClass = ItemText::removeAll(line, CS::ITEM_CLASS);
+        } else if (name.isEmpty()) {
+            name = line;
+        } else {
+            typeLine = line;
+        }
+    }
+
+    ParsedItem item;
+    if (rarity == ItemRarity::unique && name.startsWith(foulbornPrefix)) {
+        name.remove(0, foulbornPrefix.size());
+        item.isFoulborn = true;
+    }
+
+    if (itemClass.contains(u"Map")) {
+        MapName map = readMapName(typeLine ? *typeLine : name);
+        if (typeLine)
+            typeLine = map.line;
+        else
+            name = map.line;
+        item.category = u"Map"_s;
+        if (map.tier) {
+            item.mapInfo = MapInfo{};
+            item.mapInfo->tier = map.tier;
+        }
+        item.mapBlighted = map.blighted;
+    }
+
+    item.name = name;
+    item.rarity = rarity;
+    item.baseType = typeLine;
+    item.rawText = rawText;
+
+    const PoEDatabase &db = PoEDatabase::shared();
+    if (rarity == ItemRarity::magic) {
+        if (const std::optional<BaseType> base = magicBasetype(name)) {
+            item.baseType = base->refName;
+            adopt(item, *base);
+        }
+    } else if (rarity == ItemRarity::unique) {
+        if (const std::optional<BaseType> record = firstRecord(db.findItemByRef(u"UNIQUE", name))) {
+            adopt(item, *record);
+            resolveUniqueBase(item, *record);
+        }
+    } else if (const std::optional<BaseType> record =
+                   firstRecord(db.findItemByRef(u"ITEM", typeLine.value_or(name)))) {
+        adopt(item, *record);
+    }
+    return item;
+}
+
+} // namespace HeaderParser

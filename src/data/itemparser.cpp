@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "data/itemparser.h"
+
+#include "data/headerparser.h"
+#include "data/modifiersparser.h"
+#include "parsing/clientstrings.h"
+#include "parsing/flaskparser.h"
+#include "parsing/itemstateparser.h"
+#include "parsing/mapparser.h"
+#include "parsing/propertiesparser.h"
+#include "parsing/socketsparser.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr QStringView separator = u"--------";
+
+bool isNewline(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085: // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text cut at every newline character, each piece trimmed. "\r\n" leaves an empty
+// piece between the two, which the section walk skips.
+QStringList trimmedPieces(const QString &text)
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isNewline(text.at(i))) {
+            pieces.append(QStringView(text).sliced(start, i - start).trimmed().toString());
+            start = i + 1;
+        }
+    }
+    return pieces;
+}
+
+QList<QStringList> sectionsOf(const QStringList &pieces)
+{
+    QList<QStringList> sections;
+    QStringList current;
+    for (const QString &piece : pieces) {
+        if (piece == separator) {
+            if (!current.isEmpty())
+                sections.append(std::exchange(current, {}));
+        } else if (!piece.isEmpty()) {
+            current.append(piece);
+        }
+    }
+    if (!current.isEmpty())
+        sections.append(current);
+    return sections;
+}
+} // namespace
+
+const ItemParser &ItemParser::shared()
+{
+    static const ItemParser instance;
+    return instance;
+}
+
+std::optional<ParsedItem> ItemParser::parse(const QString &clipboard) const
+{
+    const QStringList pieces = trimmedPieces(clipboard);
+    if (pieces.isEmpty() || !pieces.first().startsWith(ClientStrings::ITEM_CLASS))
+        return std::nullopt;
+    const QList<QStringList> sections = sectionsOf(pieces);
+    if (sections.isEmpty())
+        return std::nullopt;
+    std::optional<ParsedItem> item = HeaderParser::parse(sections.first(), clipboard);
+    if (!item || sections.size() == 1)
+        return item;
+
+    // The line under the header names the weapon or armour class ("Two Handed Axe").
+    const QString &classLine = sections.at(1).first();
+    if (!classLine.contains(u':'))
+        item->subCategoryText = classLine;
+
+    for (qsizetype i = 1; i < sections.size(); ++i) {
+        const QStringList &section = sections.at(i);
+        PropertiesParser::parse(section, *item);
+        SocketsParser::parse(section, *item);
+        ItemStateParser::parse(section, *item);
+        MapParser::parse(section, *item);
+        if (!FlaskParser::parse(section, *item))
+            ModifiersParser::parse(section, *item);
+    }
+    return item;
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "parsing/parseditem.h"
+
+#include <QString>
+
+#include <optional>
+
+/**
+ * Turns the text the game copies for an item into a ParsedItem: cuts it into sections at
+ * the "--------" lines, builds the item from the header and hands every further section to
+ * the property, socket, state, map and flask parsers and to the modifier matching.
+ * Reads the shared game database; holds no state.
+ */
+class ItemParser
+{
+public:
+    /** The process-wide instance. */
+    static const ItemParser &shared();
+
+    /**
+     * nullopt when the text is not an item: its first line does not begin with
+     * "Item Class: ", or its header is shorter than two lines. Never throws.
+     */
+    std::optional<ParsedItem> parse(const QString &clipboard) const;
+};

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "data/minrollcalculator.h"
+
+#include <cmath>
+
+namespace MinRollCalculator {
+
+void applyMinRoll(ParsedItem &item)
+{
+    for (ParsedModifier &modifier : item.modifiers) {
+        for (ParsedStat &stat : modifier.stats) {
+            if (!stat.roll || !stat.roll->bounds)
+                continue;
+            StatRoll &roll = *stat.roll;
+            const double scaled =
+                roll.tradeInvert ? roll.value / stat.minRollPercentage : roll.value * stat.minRollPercentage;
+            if (std::isfinite(scaled))         // a percentage of 0 on an inverted stat has no bound
+                roll.min = std::round(scaled); // halves away from zero
+        }
+    }
+}
+
+} // namespace MinRollCalculator

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "parsing/parseditem.h"
+
+/** Sets the default lower search bound of an item's rolls. */
+namespace MinRollCalculator {
+
+/**
+ * For every roll with known bounds: min = value × minRollPercentage (value ÷ percentage
+ * when the trade service counts the stat inverted), rounded half away from zero. Rolls
+ * without bounds keep their min.
+ */
+void applyMinRoll(ParsedItem &item);
+
+} // namespace MinRollCalculator

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+// tessivar-cli "parse" and "setup" run as a player would run them, as a separate process.
+#include "common/printers.h"
+#include "common/testitems.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class Cli : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dataDir = new QTemporaryDir;
+        ASSERT_TRUE(s_dataDir->isValid());
+        const QString error = TestItems::writeFixtureDatabase(s_dataDir->path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dataDir;
+        s_dataDir = nullptr;
+    }
+
+    static CliRun run(QStringList arguments, const QByteArray &input = {}, bool withDataDir = true)
+    {
+        if (withDataDir)
+            arguments << u"--data-dir"_s << s_dataDir->path();
+        QProcess process;
+        process.start(QString::fromUtf8(TESSIVAR_CLI_PATH), arguments);
+        EXPECT_TRUE(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    static QString item(const QString &name)
+    {
+        return TestItems::dataDir() + u"/items/"_s + name + u".txt"_s;
+    }
+
+    static QByteArray golden(const QString &name, const QString &kind)
+    {
+        QFile file(TestItems::dataDir() + u"/items/"_s + name + u'.' + kind + u".json"_s);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        return file.readAll();
+    }
+
+    static inline QTemporaryDir *s_dataDir = nullptr;
+};
+
+TEST_F(Cli, ParsePrintsTheItemJson)
+{
+    const CliRun r = run({u"parse"_s, item(u"rare-ring"_s)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, golden(u"rare-ring"_s, u"parse"_s));
+}
+
+TEST_F(Cli, SetupReadsStandardInput)
+{
+    QFile text(item(u"weapon"_s));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const CliRun r = run({u"setup"_s}, text.readAll());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, golden(u"weapon"_s, u"setup"_s));
+}
+
+TEST_F(Cli, SeveralFilesGiveOneLineEachAndNullForNonItems)
+{
+    QTemporaryDir dir;
+    QFile notAnItem(dir.filePath(u"note.txt"_s));
+    ASSERT_TRUE(notAnItem.open(QIODevice::WriteOnly));
+    notAnItem.write("Rarity: Rare\nOld Item Format\n");
+    notAnItem.close();
+
+    const CliRun r = run({u"setup"_s, item(u"gem"_s), notAnItem.fileName(), item(u"currency"_s)});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.out, golden(u"gem"_s, u"setup"_s) + "null\n" + golden(u"currency"_s, u"setup"_s));
+    EXPECT_TRUE(r.err.contains(notAnItem.fileName().toUtf8())) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1);
+}
+
+TEST_F(Cli, TextThatIsNotAnItemPrintsNullAndOneLineOfExplanation)
+{
+    const CliRun r = run({u"parse"_s}, "Hello, exile.\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.out, "null\n");
+    EXPECT_EQ(r.err.count('\n'), 1);
+    EXPECT_TRUE(r.err.startsWith("tessivar-cli parse: standard input is not a Path of Exile item"))
+        << r.err.toStdString();
+}
+
+TEST_F(Cli, InvalidUtf8OnStandardInputIsRead)
+{
+    const CliRun r = run({u"parse"_s},
+                         "Item Class: Rings\nRarity: Rare\nStorm \xFF\xFE Knuckle\nTwo-Stone Ring\n--------\n"
+                         "+40 to Strength\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("\"name\":\"Storm \xEF\xBF\xBD\xEF\xBF\xBD Knuckle\"")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("\"statRef\":\"+# to Strength\""));
+}
+
+TEST_F(Cli, MissingGameDataExitsWithFour)
+{
+    const CliRun r =
+        run({u"parse"_s, item(u"gem"_s), u"--data-dir"_s, s_dataDir->path() + u"/nowhere"_s}, {}, false);
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("could not load the game data")) << r.err.toStdString();
+}
+
+TEST_F(Cli, UnreadableFileIsAUsageError)
+{
+    const CliRun r = run({u"parse"_s, s_dataDir->path() + u"/missing.txt"_s});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("missing.txt")) << r.err.toStdString();
+}
+
+TEST_F(Cli, HelpDescribesTheCommand)
+{
+    const CliRun r = run({u"setup"_s, u"--help"_s}, {}, false);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains("--data-dir")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("FILE")) << r.out.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+// Text in, JSON out: every test item against its expected parse and set-up, exactly as
+// "tessivar-cli parse" and "tessivar-cli setup" print them. On a mismatch the actual output
+// is written beside the expected file as "<file>.actual", for review and diffing.
+#include "common/printers.h"
+#include "common/shareddatabase.h"
+#include "common/testitems.h"
+#include "data/itemparser.h"
+#include "data/itemsetupusecase.h"
+#include "data/setupresultjson.h"
+#include "parsing/parseditemjson.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Golden : public ::testing::TestWithParam<QString>
+{
+protected:
+    static void SetUpTestSuite() { SharedDatabase::loadFixture(); }
+
+    static void expectGolden(const QString &name, const QString &kind, const QByteArray &actual)
+    {
+        const QString path = TestItems::dataDir() + u"/items/"_s + name + u'.' + kind + u".json"_s;
+        QFile expectedFile(path);
+        const QByteArray expected =
+            expectedFile.open(QIODevice::ReadOnly) ? expectedFile.readAll() : QByteArray();
+        QFile actualFile(path + u".actual"_s);
+        if (expected == actual) {
+            actualFile.remove();
+            return;
+        }
+        if (actualFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            actualFile.write(actual);
+        ADD_FAILURE() << "output differs from " << path.toStdString() << "\nactual output written to "
+                      << actualFile.fileName().toStdString() << "; compare with: diff <(jq . "
+                      << path.toStdString() << ") <(jq . " << actualFile.fileName().toStdString() << ")";
+    }
+};
+
+TEST_P(Golden, ParseAndSetupMatchTheExpectedJson)
+{
+    const std::optional<ParsedItem> item = ItemParser::shared().parse(TestItems::text(GetParam()));
+    ASSERT_TRUE(item);
+    expectGolden(GetParam(), u"parse"_s, toJson(*item) + '\n');
+    expectGolden(GetParam(), u"setup"_s, toJson(ItemSetupUseCase::setup(*item)) + '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, Golden, ::testing::ValuesIn(TestItems::names()), [](const auto &info) {
+    QString name = info.param;
+    name.replace(u'-', u'_');
+    return name.toStdString();
+});
+
+} // namespace

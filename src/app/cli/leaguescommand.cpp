@@ -15,7 +15,7 @@ int runLeagues(const QStringList &arguments)
     parser.setApplicationDescription(
         u"Lists the leagues you can search in, from the trade service. The league a "
         u"new search uses when none is chosen is marked \"(default)\"."_s);
-    parser.addHelpOption();
+    Cli::addCommonOptions(parser); // --data-dir is accepted like everywhere, though no game data is needed
     parser.addOption(
         {u"json"_s, u"Print JSON: {\"leagues\": [{\"id\", \"isPopular\"}...], \"defaultLeagueId\"}."_s});
     if (const auto exit = Cli::parseArguments(parser, u"leagues"_s, arguments))

@@ -15,13 +15,15 @@ namespace Cli {
 namespace {
 QtMessageHandler previousHandler = nullptr;
 
-// The network category's warnings and errors (the rate-limit retries among them) are what
-// the user waits for; they are shown as progress, without the category's name.
+// The network category's retry lines are what the user waits for, so they are shown as
+// progress, without the category's name. Its other lines repeat the error that ends the
+// command; QT_LOGGING_RULES brings them back for diagnosis.
 void showNetworkProblems(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (context.category && qstrcmp(context.category, "org.tessivar.network") == 0 && type != QtDebugMsg &&
-        type != QtInfoMsg) {
-        err() << u"tessivar-cli: "_s << message << u'\n';
+    if (context.category && qstrcmp(context.category, "org.tessivar.network") == 0 &&
+        !qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+        if (message.contains(u"Retrying in"))
+            err() << u"tessivar-cli: "_s << message << u'\n';
         err().flush();
         return;
     }

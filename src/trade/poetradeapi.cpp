@@ -16,11 +16,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct DeleteLater
+// Owns a reply until the coroutine is done with it; the manager may delete it first when
+// it goes away itself.
+class ReplyGuard
 {
-    void operator()(QObject *object) const { object->deleteLater(); }
+public:
+    explicit ReplyGuard(QNetworkReply *reply) : m_reply(reply) {}
+    ~ReplyGuard() { reset(); }
+    ReplyGuard(const ReplyGuard &) = delete;
+    ReplyGuard &operator=(const ReplyGuard &) = delete;
+
+    QNetworkReply *get() const { return m_reply.data(); }
+    QNetworkReply *operator->() const { return m_reply.data(); }
+    void reset()
+    {
+        if (m_reply)
+            m_reply->deleteLater();
+        m_reply.clear();
+    }
+
+private:
+    QPointer<QNetworkReply> m_reply;
 };
-using ReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
 
 void applySessionHeaders(QNetworkRequest &request)
 {
@@ -56,9 +73,9 @@ QCoro::Task<QByteArray> send(QPointer<QNetworkAccessManager> network,
         cancel.throwIfCancelled();
         if (!network)
             throw NetworkError(u"The network is not available."_s);
-        ReplyPtr reply(request.method == "POST"
-                           ? network->post(request.request, request.body)
-                           : network->sendCustomRequest(request.request, request.method));
+        ReplyGuard reply(request.method == "POST"
+                             ? network->post(request.request, request.body)
+                             : network->sendCustomRequest(request.request, request.method));
         // Queued, so that the caller of cancel() is not re-entered by this coroutine.
         QObject::connect(cancel.notifier(), &CancellationNotifier::cancelled, reply.get(),
                          &QNetworkReply::abort, Qt::QueuedConnection);
@@ -66,6 +83,8 @@ QCoro::Task<QByteArray> send(QPointer<QNetworkAccessManager> network,
 
         // A transfer time-out and abort() both end as OperationCanceledError.
         cancel.throwIfCancelled();
+        if (!reply.get())
+            throw NetworkError(u"The network is not available."_s);
         const QNetworkReply::NetworkError error = reply->error();
         if (error == QNetworkReply::OperationCanceledError)
             throw NetworkError(u"The request timed out."_s);

@@ -18,9 +18,9 @@ std::optional<QString> pathSegment(const QString &text)
         return std::nullopt;
     return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArray(segmentSafe)));
 }
-} // namespace
 
-std::optional<QUrl> PoETradeURLBuilder::tradeWebURL(const QString &league, const QString &queryId)
+// The site base + page ("/trade/search/") + league + "/" + query id.
+std::optional<QUrl> sitePage(QStringView page, const QString &league, const QString &queryId)
 {
     QUrl url(BuildSettings::tradeSiteBaseUrl(), QUrl::StrictMode);
     if (!url.isValid() || url.isRelative() || url.host().isEmpty())
@@ -33,9 +33,20 @@ std::optional<QUrl> PoETradeURLBuilder::tradeWebURL(const QString &league, const
     QString path = url.path(QUrl::FullyEncoded);
     while (path.endsWith(u'/'))
         path.chop(1);
-    path += u"/trade/search/"_s + *leagueSegment + u'/' + *querySegment;
+    path += page + *leagueSegment + u'/' + *querySegment;
     url.setPath(path, QUrl::StrictMode);
     if (!url.isValid())
         return std::nullopt;
     return url;
+}
+} // namespace
+
+std::optional<QUrl> PoETradeURLBuilder::tradeWebURL(const QString &league, const QString &queryId)
+{
+    return sitePage(u"/trade/search/", league, queryId);
+}
+
+std::optional<QUrl> PoETradeURLBuilder::tradeExchangeWebURL(const QString &league, const QString &queryId)
+{
+    return sitePage(u"/trade/exchange/", league, queryId);
 }

@@ -19,4 +19,11 @@ namespace PoETradeURLBuilder {
  */
 std::optional<QUrl> tradeWebURL(const QString &league, const QString &queryId);
 
+/**
+ * The trade web site's page of a bulk exchange search, "/trade/exchange/" + league + "/" +
+ * query id, encoded and refused like tradeWebURL: a query id of the exchange is not found
+ * on the item search's page.
+ */
+std::optional<QUrl> tradeExchangeWebURL(const QString &league, const QString &queryId);
+
 } // namespace PoETradeURLBuilder

@@ -112,4 +112,16 @@ TEST(TradeWebURL, FollowsTheSiteSetting)
     }
 }
 
+TEST(TradeExchangeWebURL, ABulkSearchOpensOnTheExchangePageWithTheSameEncoding)
+{
+    const SiteOverride site{QByteArray()};
+    const auto page = [](const QString &league, const QString &queryId) {
+        const auto url = PoETradeURLBuilder::tradeExchangeWebURL(league, queryId);
+        return url ? url->toEncoded() : QByteArray("(none)");
+    };
+    EXPECT_EQ(page(u"Hardcore Settlers"_s, u"Ab12"_s), "https://www.pathofexile.com/trade/exchange/Hardcore%20Settlers/Ab12");
+    EXPECT_EQ(page(u"Standard"_s, u"../x?y"_s), "https://www.pathofexile.com/trade/exchange/Standard/..%2Fx%3Fy");
+    EXPECT_EQ(page(u"Standard"_s, u".."_s), "(none)");
+}
+
 } // namespace

@@ -15,15 +15,22 @@ using namespace Qt::StringLiterals;
 namespace Cli {
 
 int runItemCommand(const QString &command, const QString &description, const QStringList &arguments,
-                   const std::function<QByteArray(const ParsedItem &)> &toJson)
+                   const std::function<QByteArray(const ParsedItem &)> &toJson,
+                   const QList<QCommandLineOption> &extraOptions,
+                   const std::function<std::optional<int>(const QCommandLineParser &)> &readOptions)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     addCommonOptions(parser);
+    parser.addOptions(extraOptions);
     parser.addPositionalArgument(
         u"FILE"_s, u"Item texts as the game copies them; standard input when none."_s, u"[FILE...]"_s);
     if (const auto exit = parseArguments(parser, command, arguments))
         return *exit;
+    if (readOptions) {
+        if (const auto exit = readOptions(parser))
+            return *exit;
+    }
 
     // Standard error carries only what went wrong with the texts; QT_LOGGING_RULES can
     // still bring the progress lines back.

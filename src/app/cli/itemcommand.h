@@ -5,10 +5,14 @@
 #include "parsing/parseditem.h"
 
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace Cli {
 
@@ -17,8 +21,13 @@ namespace Cli {
  * reads the files (standard input without any), loads the game data and prints one JSON
  * document per text, in the order of the files. A text that is not an item prints "null"
  * on its line, a one-line message on standard error, and makes the exit code NotAnItem.
+ *
+ * A command with options of its own passes them in extraOptions and reads them in
+ * readOptions, which runs before any input is read and returns an exit code to stop.
  */
 int runItemCommand(const QString &command, const QString &description, const QStringList &arguments,
-                   const std::function<QByteArray(const ParsedItem &)> &toJson);
+                   const std::function<QByteArray(const ParsedItem &)> &toJson,
+                   const QList<QCommandLineOption> &extraOptions = {},
+                   const std::function<std::optional<int>(const QCommandLineParser &)> &readOptions = {});
 
 } // namespace Cli

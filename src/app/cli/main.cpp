@@ -5,6 +5,7 @@
 #include "app/cli/commands.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 #include <cstring>
 
@@ -52,6 +53,8 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"tessivar-cli"_s);
+    // Info lines are diagnostics (a fetch logs its whole answer); QT_LOGGING_RULES can show them.
+    QLoggingCategory::setFilterRules(u"org.tessivar.*.info=false"_s);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+
+/** Emits cancelled() once, when its token is first cancelled. Lives on the main thread. */
+class CancellationNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    bool isCancelled() const { return m_cancelled; }
+    void cancel();
+
+Q_SIGNALS:
+    void cancelled();
+
+private:
+    bool m_cancelled = false;
+};
+
+/**
+ * Cancels one asynchronous trade call. Copies share one state: the owner keeps a copy and
+ * calls cancel(); the call checks it before every request, aborts its reply and wakes its
+ * retry wait when it fires, and then throws CancelledError. A default token is a fresh one
+ * that nobody has cancelled yet.
+ */
+class CancellationToken
+{
+public:
+    CancellationToken();
+
+    void cancel() const { m_notifier->cancel(); }
+    bool isCancelled() const { return m_notifier->isCancelled(); }
+    /** Throws CancelledError once cancel() has been called. */
+    void throwIfCancelled() const;
+    CancellationNotifier *notifier() const { return m_notifier.get(); }
+
+private:
+    std::shared_ptr<CancellationNotifier> m_notifier;
+};
+
+/**
+ * Waits for the delay, or less when the token is cancelled during it; throws CancelledError
+ * when the token is cancelled before or during the wait.
+ */
+[[nodiscard]] QCoro::Task<> waitUnlessCancelled(CancellationToken token, std::chrono::milliseconds delay);

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "parsing/parseditem.h"
+#include "trade/cancellation.h"
+#include "trade/poetradeapitype.h"
+#include "trade/searchoptions.h"
+#include "trade/traderesult.h"
+
+#include <QCoroTask>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+/** Prices an item on the trade service. */
+class PoETradeRepositoryType
+{
+public:
+    virtual ~PoETradeRepositoryType() = default;
+
+    /**
+     * Searches for the item and returns the cheapest listings: the bulk exchange for an
+     * exchangeable item with a trade tag and no enabled stat, otherwise the item search and
+     * the first 20 listings. Throws what the API client throws.
+     */
+    [[nodiscard]] virtual QCoro::Task<TradeResult> searchAndFetch(ParsedItem item, QString league,
+                                                                  QSet<QString> disabledFilters,
+                                                                  SearchOptions options,
+                                                                  CancellationToken cancel) = 0;
+    /** A search for the item narrowed to one listing's price and seller, of any status; its query id. */
+    [[nodiscard]] virtual QCoro::Task<QString>
+    createTargetedQuery(TradeFetchResult::ItemListing listing, ParsedItem originalItem, QString league,
+                        QSet<QString> disabledFilters, SearchOptions options, CancellationToken cancel) = 0;
+};
+
+class PoETradeRepository : public PoETradeRepositoryType
+{
+public:
+    /** The item search fetches at most this many listings, in batches of fetchBatchSize. */
+    static constexpr qsizetype maxListings = 20;
+    static constexpr qsizetype fetchBatchSize = 10;
+
+    explicit PoETradeRepository(std::shared_ptr<PoETradeAPIType> apiClient);
+    /** The process-wide repository over PoETradeAPI::shared(). */
+    static const std::shared_ptr<PoETradeRepository> &shared();
+
+    QCoro::Task<TradeResult> searchAndFetch(ParsedItem item, QString league, QSet<QString> disabledFilters,
+                                            SearchOptions options, CancellationToken cancel) override;
+    QCoro::Task<QString> createTargetedQuery(TradeFetchResult::ItemListing listing, ParsedItem originalItem,
+                                             QString league, QSet<QString> disabledFilters,
+                                             SearchOptions options, CancellationToken cancel) override;
+
+    /** Whether the item is priced through the bulk exchange: exchangeable, a trade tag, no enabled stat. */
+    static bool usesBulkExchange(const ParsedItem &item, const QSet<QString> &disabledFilters);
+    /** The exchange body for a bulk item: chaos and divine offered for its trade tag. */
+    static BulkTradeQueryPayload bulkQuery(const ParsedItem &item, const SearchOptions &options);
+    /**
+     * The listings of an exchange answer: one per entry with an offer, priced per unit from
+     * its first offer, cheapest first, and the larger stock first at equal prices.
+     */
+    static QList<TradeFetchResult::ItemListing> bulkListings(const BulkTradeSearchResult &answer,
+                                                             const ParsedItem &item);
+
+private:
+    std::shared_ptr<PoETradeAPIType> m_apiClient;
+};

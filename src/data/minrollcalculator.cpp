@@ -6,18 +6,21 @@
 
 namespace MinRollCalculator {
 
+void applyMinRoll(ParsedStat &stat)
+{
+    if (!stat.roll || !stat.roll->bounds)
+        return;
+    StatRoll &roll = *stat.roll;
+    const double scaled = roll.tradeInvert ? roll.value / stat.minRollPercentage : roll.value * stat.minRollPercentage;
+    if (std::isfinite(scaled))         // a percentage of 0 on an inverted stat has no bound
+        roll.min = std::round(scaled); // halves away from zero
+}
+
 void applyMinRoll(ParsedItem &item)
 {
     for (ParsedModifier &modifier : item.modifiers) {
-        for (ParsedStat &stat : modifier.stats) {
-            if (!stat.roll || !stat.roll->bounds)
-                continue;
-            StatRoll &roll = *stat.roll;
-            const double scaled =
-                roll.tradeInvert ? roll.value / stat.minRollPercentage : roll.value * stat.minRollPercentage;
-            if (std::isfinite(scaled))         // a percentage of 0 on an inverted stat has no bound
-                roll.min = std::round(scaled); // halves away from zero
-        }
+        for (ParsedStat &stat : modifier.stats)
+            applyMinRoll(stat);
     }
 }
 

@@ -13,5 +13,7 @@ namespace MinRollCalculator {
  * without bounds keep their min.
  */
 void applyMinRoll(ParsedItem &item);
+/** The same for one stat, after its percentage changed. */
+void applyMinRoll(ParsedStat &stat);
 
 } // namespace MinRollCalculator

@@ -6,7 +6,6 @@
 #include "data/itemparser.h"
 
 #include <QCommandLineParser>
-#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -31,10 +30,6 @@ int runItemCommand(const QString &command, const QString &description, const QSt
         if (const auto exit = readOptions(parser))
             return *exit;
     }
-
-    // Standard error carries only what went wrong with the texts; QT_LOGGING_RULES can
-    // still bring the progress lines back.
-    QLoggingCategory::setFilterRules(u"org.tessivar.*.info=false"_s);
 
     const QStringList files = parser.positionalArguments();
     const std::optional<QStringList> texts = readInputs(files);

@@ -2,80 +2,16 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/cli/clicommon.h"
 #include "app/cli/commands.h"
+#include "app/cli/pricetable.h"
 #include "app/cli/searchflags.h"
 #include "app/cli/tradewait.h"
 #include "data/itemparser.h"
 #include "data/itemsetupusecase.h"
 #include "trade/leaguerepository.h"
 #include "trade/leagueselection.h"
-#include "trade/listingage.h"
 #include "trade/poetraderepository.h"
-#include "trade/poetradeurlbuilder.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-using ItemListing = TradeFetchResult::ItemListing;
-
-// Real answers mark an online seller with an online object without a status; only a
-// missing object means offline.
-QString sellerStatus(const std::optional<ItemListing::OnlineStatus> &online)
-{
-    if (!online)
-        return u"offline"_s;
-    if (online->status && !online->status->isEmpty())
-        return online->status->toLower();
-    return u"online"_s;
-}
-
-QString sellerName(const ItemListing::AccountDetails &account)
-{
-    if (account.lastCharacterName && !account.lastCharacterName->isEmpty())
-        return *account.lastCharacterName;
-    return account.name;
-}
-
-QString fit(const QString &text, int width)
-{
-    if (text.size() <= width)
-        return text.leftJustified(width);
-    return text.left(width - 1) + u'…';
-}
-
-void printTable(const ParsedItem &item, const QString &league, const TradeResult &result, bool bulk)
-{
-    QTextStream &out = Cli::out();
-    const QString title = QStringList({item.name, item.baseType.value_or(QString())}).join(u' ').trimmed();
-    out << title << u" · "_s << league << u'\n';
-
-    if (result.listings.isEmpty()) {
-        out << u"No listings found.\n"_s;
-    } else {
-        const QString last = item.exchangeable ? u"Stock"_s : u"iLvl"_s;
-        out << u"Price"_s.leftJustified(16) << u"Seller"_s.leftJustified(34) << u"Age"_s.leftJustified(16)
-            << last.rightJustified(6) << u'\n';
-        for (const ItemListing &listing : result.listings) {
-            const auto &price = listing.listing.price;
-            const QString priceText =
-                price ? QString::asprintf("%.1f", price->amount) + u' ' + price->currency : u"Offer"_s;
-            const QString seller = sellerName(listing.listing.account) + u" ("_s +
-                                   sellerStatus(listing.listing.account.online) + u')';
-            const qint64 lastValue = listing.listing.stock.value_or(listing.item.ilvl);
-            out << fit(priceText, 15) << u' ' << fit(seller, 33) << u' '
-                << fit(ListingAge::relativeTimeString(listing.listing.indexed), 15) << u' '
-                << QString::number(lastValue).rightJustified(6) << u'\n';
-        }
-    }
-    out << u"%1 of %2 listings shown.\n"_s.arg(result.listings.size()).arg(result.total);
-    // A bulk search's id names a page of the exchange, not of the item search.
-    const std::optional<QUrl> url = bulk ? PoETradeURLBuilder::tradeExchangeWebURL(league, result.queryId)
-                                         : PoETradeURLBuilder::tradeWebURL(league, result.queryId);
-    if (url)
-        out << url->toString(QUrl::FullyEncoded) << u'\n';
-}
-
-} // namespace
 
 int runPrice(const QStringList &arguments)
 {
@@ -134,8 +70,8 @@ int runPrice(const QStringList &arguments)
     if (parser.isSet(u"json"_s))
         Cli::out() << QString::fromUtf8(toJson(*result)) << u'\n';
     else
-        printTable(setup.item, league, *result,
-                   PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds));
+        Cli::printPriceTable(setup.item, league, *result,
+                             PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds));
     Cli::out().flush();
     return Cli::Ok;
 }

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "app/clipboardpoller.h"
+
+#include "data/itemparser.h"
+#include "parsing/clientstrings.h"
+#include "platform/logging.h"
+#include "platform/qtpasteboard.h"
+
+#include <QGuiApplication>
+
+ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, QObject *parent)
+    : ClipboardPollerType(parent)
+    , m_pasteboard(pasteboard)
+    , m_lastChangeCount(pasteboard->changeCount())
+{
+}
+
+ClipboardPoller::~ClipboardPoller() = default;
+
+ClipboardPoller &ClipboardPoller::shared()
+{
+    static QtPasteboard *pasteboard = new QtPasteboard(QGuiApplication::clipboard(), qApp);
+    static ClipboardPoller *poller = new ClipboardPoller(pasteboard, qApp);
+    return *poller;
+}
+
+void ClipboardPoller::startPolling()
+{
+    stopPolling();
+    m_timer = std::make_unique<QTimer>();
+    m_timer->setInterval(intervalMs);
+    connect(m_timer.get(), &QTimer::timeout, this, &ClipboardPoller::checkClipboard);
+    m_timer->start();
+}
+
+void ClipboardPoller::stopPolling()
+{
+    m_timer.reset();
+}
+
+void ClipboardPoller::checkClipboard()
+{
+    const qint64 changeCount = m_pasteboard->changeCount();
+    if (changeCount == m_lastChangeCount)
+        return;
+    m_lastChangeCount = changeCount;
+
+    const std::optional<QString> text = m_pasteboard->string();
+    if (!text)
+        return;
+    const QString trimmed = text->trimmed();
+    if (!trimmed.startsWith(ClientStrings::ITEM_CLASS))
+        return;
+    if (trimmed == m_lastCopiedText)
+        return;
+    m_lastCopiedText = trimmed;
+
+    qCInfo(lcParser, "Detected new PoE item in clipboard, parsing...");
+    std::optional<ParsedItem> item = ItemParser::shared().parse(trimmed);
+    if (!item)
+        return;
+    // Delivered one hop later; dropped with the poller if it is gone by then.
+    QMetaObject::invokeMethod(
+        this, [this, item = std::move(*item)] { Q_EMIT itemDetected(item); }, Qt::QueuedConnection);
+}

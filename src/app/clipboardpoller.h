@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "parsing/parseditem.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class Pasteboard;
+
+/** The source of copied items: what the view model listens to. */
+class ClipboardPollerType : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void startPolling() = 0;
+    virtual void stopPolling() = 0;
+
+Q_SIGNALS:
+    /** A newly copied item; only items sent after a connection are delivered, nothing is buffered. */
+    void itemDetected(const ParsedItem &item);
+};
+
+/**
+ * Watches the clipboard every half second. A new change whose trimmed text begins with
+ * "Item Class: " and differs from the last accepted text is parsed, and the item goes out on
+ * itemDetected one event-loop hop later. Runs on the main thread.
+ */
+class ClipboardPoller : public ClipboardPollerType
+{
+    Q_OBJECT
+public:
+    static constexpr int intervalMs = 500;
+
+    /** Watches the given pasteboard; what is on it now is never parsed. */
+    explicit ClipboardPoller(Pasteboard *pasteboard, QObject *parent = nullptr);
+    ~ClipboardPoller() override;
+
+    /** The process-wide poller of the system clipboard; needs a QGuiApplication. */
+    static ClipboardPoller &shared();
+
+    void startPolling() override;
+    void stopPolling() override;
+    bool isPolling() const { return m_timer != nullptr; }
+
+    /** One poll; the timer calls it, tests may too. */
+    void checkClipboard();
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+    Pasteboard *m_pasteboard;
+    qint64 m_lastChangeCount;
+    QString m_lastCopiedText;
+};
+
+/** A poller for previews and tests: never polls; tests send items by hand. */
+class MockClipboardPoller : public ClipboardPollerType
+{
+    Q_OBJECT
+public:
+    using ClipboardPollerType::ClipboardPollerType;
+
+    void startPolling() override { ++m_startCount; }
+    void stopPolling() override { ++m_stopCount; }
+    void send(const ParsedItem &item) { Q_EMIT itemDetected(item); }
+
+    int startCount() const { return m_startCount; }
+    int stopCount() const { return m_stopCount; }
+
+private:
+    int m_startCount = 0;
+    int m_stopCount = 0;
+};

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "app/modifierlistmodel.h"
+
+#include "app/appviewmodel.h"
+#include "data/minrollcalculator.h"
+
+#include <cmath>
+
+namespace {
+QVariant optionalNumber(const std::optional<double> &value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+// Null or undefined from a text field clears the bound; anything else must be a finite number.
+std::optional<std::optional<double>> boundFromVariant(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::optional<double>();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return std::optional<double>(number);
+}
+} // namespace
+
+ModifierListModel::ModifierListModel(AppViewModel *viewModel)
+    : QAbstractListModel(viewModel)
+    , m_viewModel(viewModel)
+{
+}
+
+int ModifierListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ModifierListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto [m, s] = position(index.row());
+    const ParsedModifier &modifier = m_viewModel->currentItem()->modifiers.at(m);
+    const ParsedStat &stat = modifier.stats.at(s);
+    switch (role) {
+    case ModifierTypeRole:
+        return rawValue(modifier.type);
+    case Qt::DisplayRole:
+    case TextRole:
+        return stat.text;
+    case StatRefRole:
+        return stat.statRef;
+    case TradeIdsRole:
+        return stat.tradeId;
+    case EnabledRole:
+        return m_viewModel->isStatEnabled(stat);
+    case IsHiddenRole:
+        return stat.isHidden;
+    case IsNegatedRole:
+        return stat.isNegated;
+    case HasRollRole:
+        return stat.roll.has_value();
+    case ValueRole:
+        return stat.roll ? QVariant(stat.roll->value) : QVariant();
+    case MinRole:
+        return stat.roll ? optionalNumber(stat.roll->min) : QVariant();
+    case MaxRole:
+        return stat.roll ? optionalNumber(stat.roll->max) : QVariant();
+    case BoundsMinRole:
+        return stat.roll && stat.roll->bounds ? QVariant(stat.roll->bounds->min) : QVariant();
+    case BoundsMaxRole:
+        return stat.roll && stat.roll->bounds ? QVariant(stat.roll->bounds->max) : QVariant();
+    case MinRollPercentageRole:
+        return stat.minRollPercentage;
+    }
+    return {};
+}
+
+bool ModifierListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    const auto [m, s] = position(index.row());
+    if (role == EnabledRole) {
+        m_viewModel->setStatEnabled(m, s, value.toBool());
+        return true; // enabledStatesChanged() reports the change
+    }
+    ParsedStat *stat = m_viewModel->mutableStat(m, s);
+    if (!stat || !stat->roll)
+        return false;
+    switch (role) {
+    case MinRole:
+    case MaxRole: {
+        const auto bound = boundFromVariant(value);
+        if (!bound)
+            return false;
+        (role == MinRole ? stat->roll->min : stat->roll->max) = *bound;
+        Q_EMIT dataChanged(index, index, {role});
+        return true;
+    }
+    case MinRollPercentageRole: {
+        bool ok = false;
+        const double percentage = value.toDouble(&ok);
+        if (!ok || !std::isfinite(percentage) || percentage <= 0)
+            return false;
+        stat->minRollPercentage = percentage;
+        MinRollCalculator::applyMinRoll(*stat);
+        Q_EMIT dataChanged(index, index, {MinRollPercentageRole, MinRole});
+        return true;
+    }
+    }
+    return false;
+}
+
+Qt::ItemFlags ModifierListModel::flags(const QModelIndex &index) const
+{
+    return QAbstractListModel::flags(index) | (index.isValid() ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+QHash<int, QByteArray> ModifierListModel::roleNames() const
+{
+    return {
+        {ModifierTypeRole, "modifierType"}, {TextRole, "text"},
+        {StatRefRole, "statRef"},           {TradeIdsRole, "tradeIds"},
+        {EnabledRole, "enabled"},           {IsHiddenRole, "isHidden"},
+        {IsNegatedRole, "isNegated"},       {HasRollRole, "hasRoll"},
+        {ValueRole, "value"},               {MinRole, "min"},
+        {MaxRole, "max"},                   {BoundsMinRole, "boundsMin"},
+        {BoundsMaxRole, "boundsMax"},       {MinRollPercentageRole, "minRollPercentage"},
+    };
+}
+
+void ModifierListModel::reload()
+{
+    beginResetModel();
+    m_rows.clear();
+    if (const auto &item = m_viewModel->currentItem()) {
+        for (qsizetype m = 0; m < item->modifiers.size(); ++m) {
+            for (qsizetype s = 0; s < item->modifiers.at(m).stats.size(); ++s)
+                m_rows.emplace_back(m, s);
+        }
+    }
+    endResetModel();
+}
+
+void ModifierListModel::enabledStatesChanged()
+{
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {EnabledRole});
+}

@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "app/appviewmodel.h"
+#include "app/clipboardpoller.h"
+#include "platform/urlopener.h"
+#include "scriptedrepositories.h"
+#include "trade/apierror.h"
+#include "trade/mockleaguerepository.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+ParsedStat stat(const QString &text, QStringList ids, double value)
+{
+    ParsedStat s;
+    s.statRef = text;
+    s.text = text;
+    s.tradeId = std::move(ids);
+    s.roll = StatRoll{value, value * 0.9, std::nullopt, false, StatBounds{value * 0.9, value * 1.1}, false};
+    s.disabled = true;
+    return s;
+}
+
+ParsedItem uniqueItem(const QString &name = u"Chains of Command"_s)
+{
+    ParsedItem item;
+    item.name = name;
+    item.baseType = u"Rawhide Boots"_s;
+    item.rarity = ItemRarity::unique; // searched at once
+    item.category = u"Boots"_s;
+    item.itemLevel = 85;
+    item.modifiers = {ParsedModifier{ModifierType::explicit_,
+                                     {stat(u"# to maximum Life"_s, {u"explicit.life"_s}, 50),
+                                      stat(u"Adds # to # Fire Damage"_s, {u"explicit.fire_a"_s, u"explicit.fire_b"_s}, 10)}}};
+    item.rawText = u"Item Class: Boots"_s;
+    return item;
+}
+
+ParsedItem rareItem()
+{
+    ParsedItem item = uniqueItem(u"Doom Knuckle"_s);
+    item.rarity = ItemRarity::rare; // not searched until asked
+    return item;
+}
+
+TradeFetchResult::ItemListing listing(const QString &id, double amount)
+{
+    TradeFetchResult::ItemListing l;
+    l.id = id;
+    l.listing.indexed = u"2026-12-01T10:00:00Z"_s;
+    l.listing.price = TradeFetchResult::ItemListing::PriceDetails{amount, u"chaos"_s};
+    l.listing.account.name = u"seller"_s;
+    l.item.baseType = u"Rawhide Boots"_s;
+    return l;
+}
+
+TradeResult result(const QString &queryId, QList<TradeFetchResult::ItemListing> listings, qint64 total = 0)
+{
+    return TradeResult{queryId, total ? total : qint64(listings.size()), std::move(listings)};
+}
+
+QStringList listingIds(const AppViewModel &vm)
+{
+    QStringList ids;
+    for (const auto &l : vm.priceListings()->listings())
+        ids.append(l.id);
+    return ids;
+}
+
+class AppViewModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        leagues = std::make_shared<ScriptedLeagueRepository>(
+            QList<LeagueOption>{{u"Standard"_s, true}, {u"Keepers"_s, true}, {u"Hardcore Keepers"_s, true}});
+        trade = std::make_shared<ScriptedTradeRepository>();
+        vm = std::make_unique<AppViewModel>(trade, leagues, &poller, &opener);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+    }
+
+    /** Runs the event loop until the view model's current search has ended. */
+    void waitForSearch()
+    {
+        if (vm->isSearching())
+            QTRY_VERIFY_WITH_TIMEOUT(!vm->isSearching(), 3000);
+    }
+
+    std::shared_ptr<ScriptedLeagueRepository> leagues;
+    std::shared_ptr<ScriptedTradeRepository> trade;
+    MockClipboardPoller poller;
+    RecordingUrlOpener opener;
+    std::unique_ptr<AppViewModel> vm;
+};
+
+TEST(AppViewModelStart, StartsPollingAndLoadingLeaguesWithStandardSelected)
+{
+    MockClipboardPoller poller;
+    RecordingUrlOpener opener;
+    auto leagues = std::make_shared<MockLeagueRepository>(QList<LeagueOption>{});
+    AppViewModel vm(std::make_shared<ScriptedTradeRepository>(), leagues, &poller, &opener);
+    EXPECT_EQ(poller.startCount(), 1);
+    EXPECT_TRUE(vm.isLoadingLeagues());
+    EXPECT_EQ(vm.selectedLeagueId(), u"Standard"_s);
+    EXPECT_EQ(vm.availableLeagues()->leagues(), (QList<LeagueOption>{{u"Standard"_s, true}}));
+    EXPECT_FALSE(vm.hasItem());
+    EXPECT_FALSE(vm.isSearching());
+    EXPECT_EQ(vm.errorMessage(), std::nullopt);
+    EXPECT_EQ(vm.totalResultsCount(), 0);
+    for (double p : {vm.filters()->itemLevelPercentage(), vm.filters()->qualityPercentage(),
+                     vm.filters()->mapQuantityPercentage(), vm.filters()->mapRarityPercentage(),
+                     vm.filters()->mapPackSizePercentage()})
+        EXPECT_DOUBLE_EQ(p, 0.8);
+    EXPECT_EQ(vm.filters()->selectedListedTime(), ListedTimeOption::anyTime);
+    EXPECT_EQ(vm.filters()->selectedCurrency(), CurrencyOption::any);
+
+    // The mock answers an empty list after half a second: exactly one league, "Standard".
+    QTRY_VERIFY_WITH_TIMEOUT(!vm.isLoadingLeagues(), 3000);
+    EXPECT_EQ(vm.availableLeagues()->leagues(), (QList<LeagueOption>{{u"Standard"_s, true}}));
+    EXPECT_EQ(vm.selectedLeagueId(), u"Standard"_s);
+}
+
+TEST_F(AppViewModelTest, LoadedLeaguesSelectTheDefaultAndAFailedReloadKeepsThem)
+{
+    EXPECT_EQ(vm->selectedLeagueId(), u"Standard"_s); // listed, so it stays
+    EXPECT_EQ(vm->availableLeagues()->rowCount(), 3);
+
+    leagues->setOutcome(std::make_exception_ptr(APIError::httpError(503, u"Service Unavailable"_s)));
+    vm->loadLeagues();
+    QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+    EXPECT_EQ(vm->leagueErrorMessage(), u"Service Unavailable"_s);
+    EXPECT_EQ(vm->availableLeagues()->rowCount(), 3);
+    EXPECT_EQ(vm->selectedLeagueId(), u"Standard"_s);
+
+    // A reload cancels the one before it; only the newer one's outcome lands.
+    leagues->setOutcome(QList<LeagueOption>{{u"Solo"_s, true}});
+    vm->loadLeagues();
+    leagues->setOutcome(QList<LeagueOption>{{u"Standard"_s, true}, {u"Mercenaries"_s, true}});
+    vm->loadLeagues();
+    EXPECT_EQ(vm->leagueErrorMessage(), std::nullopt);
+    QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+    QTest::qWait(50);
+    EXPECT_EQ(vm->availableLeagues()->rowCount(), 2);
+}
+
+TEST_F(AppViewModelTest, LeagueSelectionAndCustomLeagueRules)
+{
+    vm->selectLeague(u"Keepers"_s);
+    EXPECT_EQ(vm->selectedLeagueId(), u"Keepers"_s);
+    EXPECT_EQ(vm->customLeagueId(), QString());
+    vm->selectLeague(u"My League (PL12345)"_s);
+    EXPECT_EQ(vm->customLeagueId(), u"My League (PL12345)"_s);
+
+    vm->updateCustomLeague(u"  Friends (PL7)  "_s);
+    EXPECT_EQ(vm->selectedLeagueId(), u"Friends (PL7)"_s);
+    EXPECT_EQ(vm->customLeagueId(), u"  Friends (PL7)  "_s);
+    // Only blanks: an unlisted selection falls back to the default (the second listed league).
+    vm->updateCustomLeague(u"   "_s);
+    EXPECT_EQ(vm->selectedLeagueId(), u"Keepers"_s);
+    vm->selectLeague(u"Standard"_s);
+    vm->updateCustomLeague(u""_s);
+    EXPECT_EQ(vm->selectedLeagueId(), u"Standard"_s);
+
+    // A private league survives a reload; an unknown public one does not.
+    vm->selectLeague(u"Friends (PL7)"_s);
+    vm->loadLeagues();
+    QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+    EXPECT_EQ(vm->selectedLeagueId(), u"Friends (PL7)"_s);
+    EXPECT_EQ(vm->customLeagueId(), u"Friends (PL7)"_s);
+    vm->selectLeague(u"Gone League"_s);
+    vm->loadLeagues();
+    QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+    EXPECT_EQ(vm->selectedLeagueId(), u"Keepers"_s);
+    EXPECT_EQ(vm->customLeagueId(), QString());
+}
+
+TEST_F(AppViewModelTest, MapItemGetsQuantityRarityAndPackSizeMinimums)
+{
+    struct Case
+    {
+        std::optional<qint64> quantity, rarity, packSize;
+        std::optional<qint64> quantityMin, rarityMin, packSizeMin;
+    };
+    for (const Case &c : {Case{100, std::nullopt, 25, 80, std::nullopt, 20}, Case{13, 31, std::nullopt, 10, 25, std::nullopt}}) {
+        ParsedItem map = rareItem();
+        map.category = u"Map"_s;
+        map.mapInfo = MapInfo{};
+        map.mapInfo->tier = 16;
+        map.mapInfo->itemQuantity = c.quantity;
+        map.mapInfo->itemRarity = c.rarity;
+        map.mapInfo->packSize = c.packSize;
+        vm->handleNewItem(map);
+        const SearchFilterState &f = *vm->filters();
+        EXPECT_EQ(f.useMapQuantity(), c.quantity.has_value());
+        EXPECT_EQ(f.mapQuantityMin(), c.quantityMin);
+        EXPECT_EQ(f.useMapRarity(), c.rarity.has_value());
+        EXPECT_EQ(f.mapRarityMin(), c.rarityMin);
+        EXPECT_EQ(f.useMapPackSize(), c.packSize.has_value());
+        EXPECT_EQ(f.mapPackSizeMin(), c.packSizeMin);
+        EXPECT_TRUE(f.useMapTier());
+        EXPECT_EQ(f.mapTierMin(), 16);
+        EXPECT_FALSE(f.useItemLevel());
+    }
+    // A later item without map information turns the map filters off.
+    vm->handleNewItem(rareItem());
+    EXPECT_FALSE(vm->filters()->useMapQuantity());
+    EXPECT_EQ(vm->filters()->mapQuantityMin(), std::nullopt);
+}
+
+TEST_F(AppViewModelTest, MinimumFromPercentageRoundsHalfAwayFromZero)
+{
+    vm->updateItemLevelMinRoll(); // no item: nothing happens
+    EXPECT_EQ(vm->filters()->itemLevelMin(), std::nullopt);
+    vm->handleNewItem(rareItem());
+    EXPECT_EQ(vm->filters()->itemLevelMin(), 68);
+    vm->filters()->setItemLevelPercentage(0.5);
+    vm->updateItemLevelMinRoll();
+    EXPECT_EQ(vm->filters()->itemLevelMin(), 43); // 42.5
+    vm->filters()->setQualityMin(7);
+    vm->updateQualityMinRoll(); // the item has no quality: unchanged
+    EXPECT_EQ(vm->filters()->qualityMin(), 7);
+    EXPECT_TRUE(trade->calls().isEmpty()); // moving a slider starts no search
+}
+
+TEST_F(AppViewModelTest, UniqueItemIsSearchedAtOnceAndTheResultLands)
+{
+    trade->push(result(u"q1"_s, {listing(u"a"_s, 5), listing(u"b"_s, 7)}, 42), 50ms);
+    poller.send(uniqueItem());
+    QTRY_VERIFY_WITH_TIMEOUT(vm->hasItem(), 1000);
+    EXPECT_TRUE(vm->isSearching());
+    waitForSearch();
+    EXPECT_EQ(listingIds(*vm), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(vm->lastQueryId(), u"q1"_s);
+    EXPECT_EQ(vm->totalResultsCount(), 42);
+    EXPECT_EQ(vm->errorMessage(), std::nullopt);
+    ASSERT_EQ(trade->calls().size(), 1);
+    EXPECT_EQ(trade->calls().first().league, u"Standard"_s);
+
+    vm->openTradeInBrowser();
+    ASSERT_EQ(opener.opened().size(), 1);
+    EXPECT_TRUE(opener.opened().first().toString().endsWith(u"/trade/search/Standard/q1"_s));
+}
+
+TEST_F(AppViewModelTest, RareItemWaitsForTheSearchButton)
+{
+    poller.send(rareItem());
+    QTRY_VERIFY_WITH_TIMEOUT(vm->hasItem(), 1000);
+    EXPECT_FALSE(vm->isSearching());
+    EXPECT_TRUE(trade->calls().isEmpty());
+    vm->openTradeInBrowser(); // no search yet: nothing to open
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
+
+TEST_F(AppViewModelTest, OfTwoQuickSearchesOnlyTheSecondLands)
+{
+    vm->handleNewItem(rareItem());
+    trade->push(result(u"first"_s, {listing(u"old"_s, 1)}), 300ms);
+    trade->push(result(u"second"_s, {listing(u"new"_s, 2)}), 20ms);
+    vm->performSearch();
+    vm->performSearch();
+    waitForSearch();
+    QTest::qWait(400); // long enough for the first one to have answered, had it not been cancelled
+    EXPECT_EQ(listingIds(*vm), QStringList{u"new"_s});
+    EXPECT_EQ(vm->lastQueryId(), u"second"_s);
+    EXPECT_FALSE(vm->isSearching());
+    EXPECT_EQ(trade->cancelledCount(), 1);
+}
+
+TEST_F(AppViewModelTest, EmptyResultSaysSoAndKeepsTheQueryId)
+{
+    vm->handleNewItem(rareItem());
+    trade->push(result(u"empty-q"_s, {}, 0));
+    vm->performSearch();
+    waitForSearch();
+    EXPECT_EQ(vm->priceListings()->rowCount(), 0);
+    EXPECT_EQ(vm->errorMessage(), u"No listings found."_s);
+    EXPECT_EQ(vm->lastQueryId(), u"empty-q"_s);
+    EXPECT_EQ(vm->totalResultsCount(), 0);
+}
+
+TEST_F(AppViewModelTest, FailuresShowTheirDescription)
+{
+    vm->handleNewItem(rareItem());
+    trade->push(std::make_exception_ptr(APIError::rateLimited()));
+    vm->performSearch();
+    waitForSearch();
+    EXPECT_EQ(vm->errorMessage(), u"Rate limit exceeded. Please wait a moment before searching again."_s);
+    EXPECT_EQ(vm->priceListings()->rowCount(), 0);
+}
+
+TEST_F(AppViewModelTest, TargetedSearchOpensTheListingOrSaysWhyNot)
+{
+    trade->push(result(u"q"_s, {listing(u"a"_s, 5)}));
+    vm->handleNewItem(uniqueItem());
+    waitForSearch();
+
+    trade->pushTargeted(u"target-1"_s);
+    vm->openInTrade(0);
+    EXPECT_TRUE(vm->isTargetedSearching());
+    QTRY_VERIFY_WITH_TIMEOUT(!vm->isTargetedSearching(), 1000);
+    ASSERT_EQ(opener.opened().size(), 1);
+    EXPECT_TRUE(opener.opened().first().toString().endsWith(u"/Standard/target-1"_s));
+
+    trade->pushTargeted(std::make_exception_ptr(APIError::httpError(400, u"Invalid query"_s)));
+    vm->openInTrade(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!vm->isTargetedSearching(), 1000);
+    EXPECT_EQ(vm->errorMessage(), u"Failed to create targeted search: Invalid query"_s);
+    EXPECT_EQ(vm->priceListings()->rowCount(), 1); // the table is left as it was
+    EXPECT_EQ(opener.opened().size(), 1);
+}
+
+TEST_F(AppViewModelTest, NewItemClosesCompareAndClearsTheTableBeforeAnySearch)
+{
+    trade->push(result(u"q"_s, {listing(u"a"_s, 5)}));
+    vm->handleNewItem(uniqueItem());
+    waitForSearch();
+    vm->compareListing(0);
+    ASSERT_TRUE(vm->isComparing());
+
+    QSignalSpy tableReset(vm->priceListings(), &QAbstractItemModel::modelReset);
+    vm->handleNewItem(rareItem());
+    EXPECT_FALSE(vm->isComparing());
+    EXPECT_EQ(vm->priceListings()->rowCount(), 0);
+    EXPECT_EQ(vm->lastQueryId(), std::nullopt);
+    EXPECT_EQ(vm->totalResultsCount(), 0);
+    EXPECT_EQ(tableReset.count(), 1);
+    EXPECT_EQ(trade->calls().size(), 1); // the rare one starts no search
+}
+
+TEST_F(AppViewModelTest, NewItemCancelsTheRunningSearch)
+{
+    vm->handleNewItem(rareItem());
+    trade->push(result(u"late"_s, {listing(u"late"_s, 1)}), 200ms);
+    vm->performSearch();
+    ASSERT_TRUE(vm->isSearching());
+
+    vm->handleNewItem(rareItem()); // not searched by itself
+    EXPECT_FALSE(vm->isSearching());
+    QTest::qWait(350);
+    EXPECT_EQ(trade->cancelledCount(), 1);
+    EXPECT_EQ(vm->priceListings()->rowCount(), 0);
+    EXPECT_EQ(vm->lastQueryId(), std::nullopt);
+}
+
+TEST_F(AppViewModelTest, SearchUsesTheFiltersAndSwitchedOffIdsOfTheMoment)
+{
+    vm->handleNewItem(rareItem());
+    vm->toggleModifier(u"explicit.life"_s);
+    vm->toggleModifier(u"explicit.life"_s); // twice: as it was
+    EXPECT_EQ(vm->disabledModifierTradeIds(), QSet<QString>());
+
+    // A row switches all of its stat's ids together.
+    vm->modifiers()->setData(vm->modifiers()->index(1), false, ModifierListModel::EnabledRole);
+    EXPECT_EQ(vm->disabledModifierTradeIds(), (QSet<QString>{u"explicit.fire_a"_s, u"explicit.fire_b"_s}));
+    EXPECT_FALSE(vm->modifiers()->index(1).data(ModifierListModel::EnabledRole).toBool());
+    vm->toggleModifier(u"explicit.fire_a"_s); // one id back on: the stat is still off
+    EXPECT_FALSE(vm->modifiers()->index(1).data(ModifierListModel::EnabledRole).toBool());
+
+    vm->filters()->setSearchOffline(true);
+    vm->filters()->setSelectedCurrencyLabel(u"Divine Orb"_s);
+    vm->selectLeague(u"Keepers"_s);
+    vm->performSearch();
+    waitForSearch();
+    ASSERT_EQ(trade->calls().size(), 1);
+    const auto &call = trade->calls().first();
+    EXPECT_EQ(call.league, u"Keepers"_s);
+    EXPECT_EQ(call.disabled, QSet<QString>{u"explicit.fire_b"_s});
+    EXPECT_TRUE(call.options.offline);
+    EXPECT_EQ(call.options.currency, u"divine"_s);
+    EXPECT_EQ(call.options.itemLevelMin, 68);
+
+    // Seller and listing choices are kept for the next item.
+    vm->handleNewItem(rareItem());
+    EXPECT_TRUE(vm->filters()->searchOffline());
+    EXPECT_EQ(vm->filters()->selectedCurrency(), CurrencyOption::divine);
+}
+
+TEST_F(AppViewModelTest, DestroyingTheViewModelDuringASearchIsSafe)
+{
+    vm->handleNewItem(rareItem());
+    trade->push(result(u"q"_s, {listing(u"a"_s, 1)}), 100ms);
+    vm->performSearch();
+    vm.reset();
+    QTest::qWait(200); // the task ends with CancelledError and touches nothing
+    EXPECT_EQ(trade->cancelledCount(), 1);
+}
+
+} // namespace

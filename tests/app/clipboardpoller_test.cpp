@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "app/clipboardpoller.h"
+#include "platform/pasteboard.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString itemText(const QString &name)
+{
+    return u"Item Class: Rings\nRarity: Rare\n"_s + name + u"\nTwo-Stone Ring\n--------\nItem Level: 80\n"_s;
+}
+
+class ClipboardPollerTest : public ::testing::Test
+{
+protected:
+    // Polls once and lets the one-hop delivery through; the names of the items that came out.
+    QStringList pollNames()
+    {
+        QSignalSpy spy(&poller, &ClipboardPollerType::itemDetected);
+        poller.checkClipboard();
+        QCoreApplication::processEvents();
+        QStringList names;
+        for (const QList<QVariant> &args : spy)
+            names.append(args.at(0).value<ParsedItem>().name);
+        return names;
+    }
+
+    FakePasteboard pasteboard;
+    ClipboardPoller poller{&pasteboard};
+};
+
+TEST_F(ClipboardPollerTest, DeliversOneHopLaterNotDuringThePoll)
+{
+    QSignalSpy spy(&poller, &ClipboardPollerType::itemDetected);
+    pasteboard.setString(itemText(u"Doom Knuckle"_s));
+    poller.checkClipboard();
+    EXPECT_EQ(spy.count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<ParsedItem>().rarity, ItemRarity::rare);
+}
+
+TEST(ClipboardPoller, IgnoresWhatIsOnTheClipboardAtStart)
+{
+    FakePasteboard pasteboard;
+    pasteboard.setString(itemText(u"Already There"_s));
+    ClipboardPoller poller(&pasteboard);
+    QSignalSpy spy(&poller, &ClipboardPollerType::itemDetected);
+    poller.checkClipboard();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(ClipboardPollerTest, AcceptsLeadingBlankLinesAndRefusesOtherText)
+{
+    pasteboard.setString(u"\n\n   "_s + itemText(u"Padded"_s));
+    EXPECT_EQ(pollNames(), QStringList{u"Padded"_s});
+    pasteboard.setString(u"item class: Rings\nRarity: Rare\nLower\nTwo-Stone Ring"_s);
+    EXPECT_TRUE(pollNames().isEmpty());
+    pasteboard.setString(u"Rarity: Rare\nOld Format\nTwo-Stone Ring"_s);
+    EXPECT_TRUE(pollNames().isEmpty());
+    pasteboard.setNonText();
+    EXPECT_TRUE(pollNames().isEmpty());
+}
+
+TEST_F(ClipboardPollerTest, SameItemTwiceIsOneItemAndABAIsThree)
+{
+    pasteboard.setString(itemText(u"A"_s));
+    EXPECT_EQ(pollNames(), QStringList{u"A"_s});
+    pasteboard.setString(itemText(u"A"_s));
+    EXPECT_TRUE(pollNames().isEmpty());
+    // Ordinary text in between does not make the same item count again.
+    pasteboard.setString(u"hello"_s);
+    EXPECT_TRUE(pollNames().isEmpty());
+    pasteboard.setString(itemText(u"A"_s) + u"\n"_s);
+    EXPECT_TRUE(pollNames().isEmpty());
+
+    pasteboard.setString(itemText(u"B"_s));
+    EXPECT_EQ(pollNames(), QStringList{u"B"_s});
+    pasteboard.setString(itemText(u"A"_s));
+    EXPECT_EQ(pollNames(), QStringList{u"A"_s});
+}
+
+TEST_F(ClipboardPollerTest, UnparsableItemTextIsTriedOnce)
+{
+    // "Item Class: " but a header of one line: not an item.
+    pasteboard.setString(u"Item Class: Rings\n--------\nItem Level: 1"_s);
+    EXPECT_TRUE(pollNames().isEmpty());
+    pasteboard.setString(u"Item Class: Rings\n--------\nItem Level: 1"_s);
+    EXPECT_TRUE(pollNames().isEmpty());
+}
+
+TEST_F(ClipboardPollerTest, StopAndRestartPollOnTheTimerOnly)
+{
+    QSignalSpy spy(&poller, &ClipboardPollerType::itemDetected);
+    poller.startPolling();
+    poller.startPolling(); // replaces the timer: never two
+    EXPECT_TRUE(poller.isPolling());
+    pasteboard.setString(itemText(u"Timed"_s));
+    EXPECT_TRUE(spy.wait(2000));
+    EXPECT_EQ(spy.count(), 1);
+
+    poller.stopPolling();
+    EXPECT_FALSE(poller.isPolling());
+    pasteboard.setString(itemText(u"While Stopped"_s));
+    QTest::qWait(ClipboardPoller::intervalMs * 2);
+    EXPECT_EQ(spy.count(), 1);
+
+    // After a restart the change made while stopped is seen, as the counter moved since the last poll.
+    poller.startPolling();
+    EXPECT_TRUE(spy.wait(2000));
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(0).value<ParsedItem>().name, u"While Stopped"_s);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "trade/apierror.h"
+#include "trade/leaguerepository.h"
+#include "trade/poetraderepository.h"
+
+#include <QList>
+
+#include <chrono>
+#include <deque>
+#include <exception>
+#include <variant>
+
+/**
+ * Trade and league repositories whose answers a test scripts one call at a time, each after
+ * its own delay, honouring cancellation like the real ones. They record what was asked.
+ */
+class ScriptedTradeRepository : public PoETradeRepositoryType
+{
+public:
+    using Outcome = std::variant<TradeResult, std::exception_ptr>;
+    struct Answer
+    {
+        Outcome outcome;
+        std::chrono::milliseconds delay{0};
+    };
+    struct Call
+    {
+        QString itemName;
+        QString league;
+        QSet<QString> disabled;
+        SearchOptions options;
+    };
+
+    void push(Outcome outcome, std::chrono::milliseconds delay = std::chrono::milliseconds(0))
+    {
+        m_answers.push_back({std::move(outcome), delay});
+    }
+    void pushTargeted(std::variant<QString, std::exception_ptr> outcome) { m_targeted.push_back(std::move(outcome)); }
+    const QList<Call> &calls() const { return m_calls; }
+    int cancelledCount() const { return m_cancelled; }
+
+    QCoro::Task<TradeResult> searchAndFetch(ParsedItem item, QString league, QSet<QString> disabled,
+                                            SearchOptions options, CancellationToken cancel) override
+    {
+        m_calls.append({item.name, league, disabled, options});
+        Answer answer = m_answers.empty() ? Answer{TradeResult{}, {}} : std::move(m_answers.front());
+        if (!m_answers.empty())
+            m_answers.pop_front();
+        try {
+            co_await waitUnlessCancelled(cancel, answer.delay);
+        } catch (const CancelledError &) {
+            ++m_cancelled;
+            throw;
+        }
+        if (auto *error = std::get_if<std::exception_ptr>(&answer.outcome))
+            std::rethrow_exception(*error);
+        co_return std::get<TradeResult>(answer.outcome);
+    }
+
+    QCoro::Task<QString> createTargetedQuery(TradeFetchResult::ItemListing listing, ParsedItem, QString league,
+                                             QSet<QString>, SearchOptions, CancellationToken cancel) override
+    {
+        m_calls.append({listing.id, league, {}, {}});
+        co_await waitUnlessCancelled(cancel, std::chrono::milliseconds(0));
+        auto outcome = m_targeted.empty() ? std::variant<QString, std::exception_ptr>(QString()) : m_targeted.front();
+        if (!m_targeted.empty())
+            m_targeted.pop_front();
+        if (auto *error = std::get_if<std::exception_ptr>(&outcome))
+            std::rethrow_exception(*error);
+        co_return std::get<QString>(outcome);
+    }
+
+private:
+    std::deque<Answer> m_answers;
+    std::deque<std::variant<QString, std::exception_ptr>> m_targeted;
+    QList<Call> m_calls;
+    int m_cancelled = 0;
+};
+
+class ScriptedLeagueRepository : public LeagueRepositoryType
+{
+public:
+    using Outcome = std::variant<QList<LeagueOption>, std::exception_ptr>;
+
+    explicit ScriptedLeagueRepository(Outcome outcome = QList<LeagueOption>{},
+                                      std::chrono::milliseconds delay = std::chrono::milliseconds(0))
+        : m_outcome(std::move(outcome))
+        , m_delay(delay)
+    {
+    }
+    void setOutcome(Outcome outcome) { m_outcome = std::move(outcome); }
+    int callCount() const { return m_calls; }
+
+    QCoro::Task<QList<LeagueOption>> loadLeagues(CancellationToken cancel) override
+    {
+        ++m_calls;
+        const Outcome outcome = m_outcome;
+        co_await waitUnlessCancelled(cancel, m_delay);
+        if (const auto *error = std::get_if<std::exception_ptr>(&outcome))
+            std::rethrow_exception(*error);
+        co_return std::get<QList<LeagueOption>>(outcome);
+    }
+
+private:
+    Outcome m_outcome;
+    std::chrono::milliseconds m_delay;
+    int m_calls = 0;
+};

@@ -6,6 +6,7 @@
 #include "scriptedrepositories.h"
 
 #include <QAbstractItemModelTester>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ TEST(ModifierListModel, RowsFollowTheItemAndEditItsBounds)
     RecordingUrlOpener opener;
     AppViewModel vm(std::make_shared<ScriptedTradeRepository>(), std::make_shared<ScriptedLeagueRepository>(),
                     &poller, &opener);
+    QTRY_VERIFY_WITH_TIMEOUT(!vm.isLoadingLeagues(), 2000); // no task left suspended when the test ends
     ModifierListModel *model = vm.modifiers();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model->rowCount(), 0);

@@ -74,13 +74,6 @@ void writeJson(JsonWriter &w, const SocketFilterDetail &v)
     w.endObject();
 }
 
-void writeJson(JsonWriter &w, const TradeSocketFilters &v)
-{
-    w.beginObject().key(u"filters");
-    writeJson(w, v.filters);
-    w.endObject();
-}
-
 void writeJson(JsonWriter &w, const MiscFilterDetail &v)
 {
     w.beginObject();
@@ -88,13 +81,6 @@ void writeJson(JsonWriter &w, const MiscFilterDetail &v)
     writeOptional(w, u"quality", v.quality);
     writeOptional(w, u"corrupted", v.corrupted);
     writeOptional(w, u"foulborn_item", v.foulborn_item);
-    w.endObject();
-}
-
-void writeJson(JsonWriter &w, const TradeMiscFilters &v)
-{
-    w.beginObject().key(u"filters");
-    writeJson(w, v.filters);
     w.endObject();
 }
 
@@ -121,13 +107,6 @@ void writeJson(JsonWriter &w, const TradeFilterDetail &v)
     w.endObject();
 }
 
-void writeJson(JsonWriter &w, const TradeTradeFilters &v)
-{
-    w.beginObject().key(u"filters");
-    writeJson(w, v.filters);
-    w.endObject();
-}
-
 void writeJson(JsonWriter &w, const MapFilterDetail &v)
 {
     w.beginObject();
@@ -140,25 +119,11 @@ void writeJson(JsonWriter &w, const MapFilterDetail &v)
     w.endObject();
 }
 
-void writeJson(JsonWriter &w, const TradeMapFilters &v)
-{
-    w.beginObject().key(u"filters");
-    writeJson(w, v.filters);
-    w.endObject();
-}
-
 void writeJson(JsonWriter &w, const TypeFilterDetail &v)
 {
     w.beginObject();
     writeOptional(w, u"category", v.category);
     writeOptional(w, u"rarity", v.rarity);
-    w.endObject();
-}
-
-void writeJson(JsonWriter &w, const TradeTypeFilters &v)
-{
-    w.beginObject().key(u"filters");
-    writeJson(w, v.filters);
     w.endObject();
 }
 
@@ -251,22 +216,12 @@ SocketFilterDetail SocketFilterDetail::fromJson(const QJsonObject &o, const QStr
             readOptional<SocketsFilterValue>(o, u"sockets", path)};
 }
 
-TradeSocketFilters TradeSocketFilters::fromJson(const QJsonObject &o, const QString &path)
-{
-    return {readRequired<SocketFilterDetail>(o, u"filters", path)};
-}
-
 MiscFilterDetail MiscFilterDetail::fromJson(const QJsonObject &o, const QString &path)
 {
     return {readOptional<TradeFilterValue>(o, u"ilvl", path),
             readOptional<TradeFilterValue>(o, u"quality", path),
             readOptional<TradeOptionFilter>(o, u"corrupted", path),
             readOptional<TradeOptionFilter>(o, u"foulborn_item", path)};
-}
-
-TradeMiscFilters TradeMiscFilters::fromJson(const QJsonObject &o, const QString &path)
-{
-    return {readRequired<MiscFilterDetail>(o, u"filters", path)};
 }
 
 PriceFilterValue PriceFilterValue::fromJson(const QJsonObject &o, const QString &path)
@@ -287,11 +242,6 @@ TradeFilterDetail TradeFilterDetail::fromJson(const QJsonObject &o, const QStrin
             readOptional<AccountFilterInput>(o, u"account", path)};
 }
 
-TradeTradeFilters TradeTradeFilters::fromJson(const QJsonObject &o, const QString &path)
-{
-    return {readRequired<TradeFilterDetail>(o, u"filters", path)};
-}
-
 MapFilterDetail MapFilterDetail::fromJson(const QJsonObject &o, const QString &path)
 {
     return {readOptional<TradeFilterValue>(o, u"map_tier", path),
@@ -302,20 +252,10 @@ MapFilterDetail MapFilterDetail::fromJson(const QJsonObject &o, const QString &p
             readOptional<TradeOptionFilter>(o, u"map_uberblighted", path)};
 }
 
-TradeMapFilters TradeMapFilters::fromJson(const QJsonObject &o, const QString &path)
-{
-    return {readRequired<MapFilterDetail>(o, u"filters", path)};
-}
-
 TypeFilterDetail TypeFilterDetail::fromJson(const QJsonObject &o, const QString &path)
 {
     return {readOptional<TradeOptionFilter>(o, u"category", path),
             readOptional<TradeOptionFilter>(o, u"rarity", path)};
-}
-
-TradeTypeFilters TradeTypeFilters::fromJson(const QJsonObject &o, const QString &path)
-{
-    return {readRequired<TypeFilterDetail>(o, u"filters", path)};
 }
 
 TradeFilters TradeFilters::fromJson(const QJsonObject &o, const QString &path)

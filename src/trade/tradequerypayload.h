@@ -2,14 +2,15 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "platform/jsonread.h"
+#include "platform/jsonwriter.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
 
 #include <optional>
-
-class JsonWriter;
 
 /*
  * The item search body posted to the trade service. Keys are the field names, spelled as the
@@ -59,6 +60,19 @@ struct TradeOptionFilter
     static TradeOptionFilter fromJson(const QJsonObject &o, const QString &path = {});
 };
 
+/** Every filter group is sent as {"filters": {...details...}}. */
+template<typename Detail>
+struct TradeFilterGroup
+{
+    Detail filters;
+    bool operator==(const TradeFilterGroup &) const = default;
+    static TradeFilterGroup fromJson(const QJsonObject &o, const QString &path = {})
+    {
+        const QString key = QStringLiteral("filters");
+        return {Detail::fromJson(JsonRead::requireObject(o, key, path), JsonRead::childPath(path, key))};
+    }
+};
+
 struct SocketsFilterValue
 {
     std::optional<double> min;
@@ -76,12 +90,7 @@ struct SocketFilterDetail
     static SocketFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
 };
 
-struct TradeSocketFilters
-{
-    SocketFilterDetail filters;
-    bool operator==(const TradeSocketFilters &) const = default;
-    static TradeSocketFilters fromJson(const QJsonObject &o, const QString &path = {});
-};
+using TradeSocketFilters = TradeFilterGroup<SocketFilterDetail>;
 
 struct MiscFilterDetail
 {
@@ -93,12 +102,7 @@ struct MiscFilterDetail
     static MiscFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
 };
 
-struct TradeMiscFilters
-{
-    MiscFilterDetail filters;
-    bool operator==(const TradeMiscFilters &) const = default;
-    static TradeMiscFilters fromJson(const QJsonObject &o, const QString &path = {});
-};
+using TradeMiscFilters = TradeFilterGroup<MiscFilterDetail>;
 
 struct PriceFilterValue
 {
@@ -125,12 +129,7 @@ struct TradeFilterDetail
     static TradeFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
 };
 
-struct TradeTradeFilters
-{
-    TradeFilterDetail filters;
-    bool operator==(const TradeTradeFilters &) const = default;
-    static TradeTradeFilters fromJson(const QJsonObject &o, const QString &path = {});
-};
+using TradeTradeFilters = TradeFilterGroup<TradeFilterDetail>;
 
 struct MapFilterDetail
 {
@@ -144,12 +143,7 @@ struct MapFilterDetail
     static MapFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
 };
 
-struct TradeMapFilters
-{
-    MapFilterDetail filters;
-    bool operator==(const TradeMapFilters &) const = default;
-    static TradeMapFilters fromJson(const QJsonObject &o, const QString &path = {});
-};
+using TradeMapFilters = TradeFilterGroup<MapFilterDetail>;
 
 struct TypeFilterDetail
 {
@@ -159,12 +153,7 @@ struct TypeFilterDetail
     static TypeFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
 };
 
-struct TradeTypeFilters
-{
-    TypeFilterDetail filters;
-    bool operator==(const TradeTypeFilters &) const = default;
-    static TradeTypeFilters fromJson(const QJsonObject &o, const QString &path = {});
-};
+using TradeTypeFilters = TradeFilterGroup<TypeFilterDetail>;
 
 /** Default-constructed: the empty filter set, written as {}. */
 struct TradeFilters
@@ -204,20 +193,22 @@ void writeJson(JsonWriter &w, const TradeStatsGroup &v);
 void writeJson(JsonWriter &w, const TradeOptionFilter &v);
 void writeJson(JsonWriter &w, const SocketsFilterValue &v);
 void writeJson(JsonWriter &w, const SocketFilterDetail &v);
-void writeJson(JsonWriter &w, const TradeSocketFilters &v);
 void writeJson(JsonWriter &w, const MiscFilterDetail &v);
-void writeJson(JsonWriter &w, const TradeMiscFilters &v);
 void writeJson(JsonWriter &w, const PriceFilterValue &v);
 void writeJson(JsonWriter &w, const AccountFilterInput &v);
 void writeJson(JsonWriter &w, const TradeFilterDetail &v);
-void writeJson(JsonWriter &w, const TradeTradeFilters &v);
 void writeJson(JsonWriter &w, const MapFilterDetail &v);
-void writeJson(JsonWriter &w, const TradeMapFilters &v);
 void writeJson(JsonWriter &w, const TypeFilterDetail &v);
-void writeJson(JsonWriter &w, const TradeTypeFilters &v);
 void writeJson(JsonWriter &w, const TradeFilters &v);
 void writeJson(JsonWriter &w, const TradeQuery &v);
 void writeJson(JsonWriter &w, const TradeQueryPayload &v);
+template<typename Detail>
+void writeJson(JsonWriter &w, const TradeFilterGroup<Detail> &v)
+{
+    w.beginObject().key(u"filters");
+    writeJson(w, v.filters);
+    w.endObject();
+}
 /** Writes a string map as an object, in key order. */
 void writeJson(JsonWriter &w, const QMap<QString, QString> &map);
 

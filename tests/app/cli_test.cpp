@@ -2,10 +2,10 @@
 // Copyright (c) 2026 The Tessivar developers
 // tessivar-cli "parse" and "setup" run as a player would run them, as a separate process.
 #include "common/printers.h"
+#include "common/processrun.h"
 #include "common/testitems.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,13 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 class Cli : public ::testing::Test
 {
@@ -37,18 +30,11 @@ protected:
         s_dataDir = nullptr;
     }
 
-    static CliRun run(QStringList arguments, const QByteArray &input = {}, bool withDataDir = true)
+    static ProcessRun run(QStringList arguments, const QByteArray &input = {}, bool withDataDir = true)
     {
         if (withDataDir)
             arguments << u"--data-dir"_s << s_dataDir->path();
-        QProcess process;
-        process.start(QString::fromUtf8(TESSIVAR_CLI_PATH), arguments);
-        EXPECT_TRUE(process.waitForStarted());
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput(), process.readAllStandardError()};
+        return runProcess(QString::fromUtf8(TESSIVAR_CLI_PATH), arguments, input);
     }
 
     static QString item(const QString &name)
@@ -68,7 +54,7 @@ protected:
 
 TEST_F(Cli, ParsePrintsTheItemJson)
 {
-    const CliRun r = run({u"parse"_s, item(u"rare-ring"_s)});
+    const ProcessRun r = run({u"parse"_s, item(u"rare-ring"_s)});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, golden(u"rare-ring"_s, u"parse"_s));
 }
@@ -77,7 +63,7 @@ TEST_F(Cli, SetupReadsStandardInput)
 {
     QFile text(item(u"weapon"_s));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    const CliRun r = run({u"setup"_s}, text.readAll());
+    const ProcessRun r = run({u"setup"_s}, text.readAll());
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, golden(u"weapon"_s, u"setup"_s));
 }
@@ -90,7 +76,7 @@ TEST_F(Cli, SeveralFilesGiveOneLineEachAndNullForNonItems)
     notAnItem.write("Rarity: Rare\nOld Item Format\n");
     notAnItem.close();
 
-    const CliRun r = run({u"setup"_s, item(u"gem"_s), notAnItem.fileName(), item(u"currency"_s)});
+    const ProcessRun r = run({u"setup"_s, item(u"gem"_s), notAnItem.fileName(), item(u"currency"_s)});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.out, golden(u"gem"_s, u"setup"_s) + "null\n" + golden(u"currency"_s, u"setup"_s));
     EXPECT_TRUE(r.err.contains(notAnItem.fileName().toUtf8())) << r.err.toStdString();
@@ -99,7 +85,7 @@ TEST_F(Cli, SeveralFilesGiveOneLineEachAndNullForNonItems)
 
 TEST_F(Cli, TextThatIsNotAnItemPrintsNullAndOneLineOfExplanation)
 {
-    const CliRun r = run({u"parse"_s}, "Hello, exile.\n");
+    const ProcessRun r = run({u"parse"_s}, "Hello, exile.\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.out, "null\n");
     EXPECT_EQ(r.err.count('\n'), 1);
@@ -109,7 +95,7 @@ TEST_F(Cli, TextThatIsNotAnItemPrintsNullAndOneLineOfExplanation)
 
 TEST_F(Cli, InvalidUtf8OnStandardInputIsRead)
 {
-    const CliRun r = run({u"parse"_s},
+    const ProcessRun r = run({u"parse"_s},
                          "Item Class: Rings\nRarity: Rare\nStorm \xFF\xFE Knuckle\nTwo-Stone Ring\n--------\n"
                          "+40 to Strength\n");
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -119,7 +105,7 @@ TEST_F(Cli, InvalidUtf8OnStandardInputIsRead)
 
 TEST_F(Cli, MissingGameDataExitsWithFour)
 {
-    const CliRun r =
+    const ProcessRun r =
         run({u"parse"_s, item(u"gem"_s), u"--data-dir"_s, s_dataDir->path() + u"/nowhere"_s}, {}, false);
     EXPECT_EQ(r.exitCode, 4);
     EXPECT_TRUE(r.out.isEmpty());
@@ -128,7 +114,7 @@ TEST_F(Cli, MissingGameDataExitsWithFour)
 
 TEST_F(Cli, UnreadableFileIsAUsageError)
 {
-    const CliRun r = run({u"parse"_s, s_dataDir->path() + u"/missing.txt"_s});
+    const ProcessRun r = run({u"parse"_s, s_dataDir->path() + u"/missing.txt"_s});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(r.err.contains("missing.txt")) << r.err.toStdString();
@@ -136,7 +122,7 @@ TEST_F(Cli, UnreadableFileIsAUsageError)
 
 TEST_F(Cli, HelpDescribesTheCommand)
 {
-    const CliRun r = run({u"setup"_s, u"--help"_s}, {}, false);
+    const ProcessRun r = run({u"setup"_s, u"--help"_s}, {}, false);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains("--data-dir")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("FILE")) << r.out.toStdString();

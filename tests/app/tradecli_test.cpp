@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 // tessivar-cli "query", "price" and "leagues" run as a player would run them, as separate
 // processes, against the stand-in trade service.
+#include "common/processrun.h"
 #include "common/testitems.h"
 #include "data/itemparser.h"
 #include "data/itemsetupusecase.h"
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,14 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-    QList<QByteArray> lines() const { return out.trimmed().split('\n'); }
-};
 
 class TradeCli : public ::testing::Test
 {
@@ -52,21 +44,14 @@ protected:
         s_service->setScript({});
     }
 
-    static CliRun run(QStringList arguments)
+    static ProcessRun run(QStringList arguments)
     {
         arguments << u"--data-dir"_s << s_dataDir->path();
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"TESSIVAR_TRADE_API_URL"_s, s_service->apiBaseUrl());
         environment.remove(u"TESSIVAR_TRADE_SITE_URL"_s);
         environment.remove(u"QT_LOGGING_RULES"_s);
-        process.setProcessEnvironment(environment);
-        process.start(QString::fromUtf8(TESSIVAR_CLI_PATH), arguments);
-        EXPECT_TRUE(process.waitForStarted());
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput(), process.readAllStandardError()};
+        return runProcess(QString::fromUtf8(TESSIVAR_CLI_PATH), arguments, {}, environment);
     }
 
     static QString item(const QString &name)
@@ -83,7 +68,7 @@ private:
 
 TEST_F(TradeCli, QuerySendsWhatTheWindowWouldSendWithThePlayersChoices)
 {
-    const CliRun r = run({u"query"_s, u"--offline"_s, u"--listed"_s, u"1week"_s, u"--currency"_s,
+    const ProcessRun r = run({u"query"_s, u"--offline"_s, u"--listed"_s, u"1week"_s, u"--currency"_s,
                           u"chaos_divine"_s, item(u"rare-ring"_s)});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
@@ -106,7 +91,7 @@ TEST_F(TradeCli, QuerySendsWhatTheWindowWouldSendWithThePlayersChoices)
 
 TEST_F(TradeCli, QueryPrintsTheExchangeBodyForABulkItemAndOneLinePerFile)
 {
-    const CliRun r = run({u"query"_s, u"--merchant-only"_s, item(u"currency"_s), item(u"unique-belt"_s)});
+    const ProcessRun r = run({u"query"_s, u"--merchant-only"_s, item(u"currency"_s), item(u"unique-belt"_s)});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     ASSERT_EQ(r.lines().size(), 2);
     EXPECT_EQ(
@@ -122,7 +107,7 @@ TEST_F(TradeCli, QueryRefusesAChoiceThatIsNotOffered)
 {
     for (const QStringList &flags :
          {QStringList{u"--listed"_s, u"3d"_s}, QStringList{u"--currency"_s, u"exalted"_s}}) {
-        const CliRun r = run(QStringList{u"query"_s} + flags + QStringList{item(u"rare-ring"_s)});
+        const ProcessRun r = run(QStringList{u"query"_s} + flags + QStringList{item(u"rare-ring"_s)});
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.contains("must be one of")) << r.err.toStdString();
@@ -131,7 +116,7 @@ TEST_F(TradeCli, QueryRefusesAChoiceThatIsNotOffered)
 
 TEST_F(TradeCli, PricePrintsTheCheapestListingsOfARare)
 {
-    const CliRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Hardcore Mirage"_s});
+    const ProcessRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Hardcore Mirage"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.lines();
     ASSERT_EQ(lines.size(), 24) << r.out.toStdString();
@@ -156,7 +141,7 @@ TEST_F(TradeCli, PriceOfAUniqueSearchesByNameInTheDefaultLeague)
 {
     service().setScript(
         QJsonDocument::fromJson(R"({"search": {"results": 3, "withoutPrice": [2]}})").object());
-    const CliRun r = run({u"price"_s, item(u"unique-belt"_s)});
+    const ProcessRun r = run({u"price"_s, item(u"unique-belt"_s)});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.lines();
     ASSERT_EQ(lines.size(), 7) << r.out.toStdString();
@@ -174,7 +159,7 @@ TEST_F(TradeCli, PriceOfAUniqueSearchesByNameInTheDefaultLeague)
 
 TEST_F(TradeCli, PriceOfACurrencyStackListsUnitPricesAndStock)
 {
-    const CliRun r = run({u"price"_s, item(u"currency"_s), u"--league"_s, u"Mirage"_s, u"--offline"_s});
+    const ProcessRun r = run({u"price"_s, item(u"currency"_s), u"--league"_s, u"Mirage"_s, u"--offline"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.lines();
     ASSERT_EQ(lines.size(), 10) << r.out.toStdString();
@@ -196,7 +181,7 @@ TEST_F(TradeCli, PriceOfACurrencyStackListsUnitPricesAndStock)
 TEST_F(TradeCli, PriceAsJsonPrintsTheTradeResult)
 {
     service().setScript(QJsonDocument::fromJson(R"({"search": {"results": 12, "total": 40}})").object());
-    const CliRun r = run({u"price"_s, item(u"weapon"_s), u"--league"_s, u"Mirage"_s, u"--json"_s});
+    const ProcessRun r = run({u"price"_s, item(u"weapon"_s), u"--league"_s, u"Mirage"_s, u"--json"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     ASSERT_EQ(r.lines().size(), 1);
     const QJsonObject result = QJsonDocument::fromJson(r.out).object();
@@ -211,7 +196,7 @@ TEST_F(TradeCli, PriceAsJsonPrintsTheTradeResult)
 TEST_F(TradeCli, PriceShowsRetryWaitsWhileItWaits)
 {
     service().setScript(QJsonDocument::fromJson(R"({"search": {"rateLimited": 1, "results": 2}})").object());
-    const CliRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
+    const ProcessRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.err, "tessivar-cli: Rate limit exceeded on search. Retrying in 1.000000s (Attempt 1/3)\n");
     EXPECT_EQ(r.lines().size(), 6);
@@ -223,7 +208,7 @@ TEST_F(TradeCli, PriceErrorsPrintTheDescriptionAndExitWithFive)
         QJsonDocument::fromJson(
             R"({"fetch": {"failOn": {"2": {"status": 503, "body": "The trade site is down for maintenance."}}}})")
             .object());
-    const CliRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
+    const ProcessRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     EXPECT_EQ(r.err, "tessivar-cli: The trade site is down for maintenance.\n");
@@ -236,7 +221,7 @@ TEST_F(TradeCli, PriceOfATextThatIsNotAnItemExitsWithThree)
     ASSERT_TRUE(note.open(QIODevice::WriteOnly));
     note.write("Hello, exile.\n");
     note.close();
-    const CliRun r = run({u"price"_s, note.fileName(), u"--league"_s, u"Mirage"_s});
+    const ProcessRun r = run({u"price"_s, note.fileName(), u"--league"_s, u"Mirage"_s});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_TRUE(r.err.contains("is not a Path of Exile item")) << r.err.toStdString();
     EXPECT_TRUE(service().requests().isEmpty());
@@ -244,11 +229,11 @@ TEST_F(TradeCli, PriceOfATextThatIsNotAnItemExitsWithThree)
 
 TEST_F(TradeCli, LeaguesListsTheSearchableLeaguesWithTheDefaultMarked)
 {
-    const CliRun text = run({u"leagues"_s});
+    const ProcessRun text = run({u"leagues"_s});
     ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
     EXPECT_EQ(text.out, "Standard\nMirage  (default)\nRuthless Mirage\nGauntlet Race (E042)\n");
 
-    const CliRun json = run({u"leagues"_s, u"--json"_s});
+    const ProcessRun json = run({u"leagues"_s, u"--json"_s});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
     EXPECT_EQ(
         json.out,
@@ -261,7 +246,7 @@ TEST_F(TradeCli, LeaguesListsTheSearchableLeaguesWithTheDefaultMarked)
 TEST_F(TradeCli, LeaguesFailureExitsWithFive)
 {
     service().setScript(QJsonDocument::fromJson(R"({"leagues": {"list": [{"id": "Mirage"}]}})").object());
-    const CliRun r = run({u"leagues"_s});
+    const ProcessRun r = run({u"leagues"_s});
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_TRUE(r.err.startsWith("tessivar-cli: Key \"rules\" not found")) << r.err.toStdString();
 }

@@ -43,7 +43,7 @@ QString text(const QString &name)
 
 QByteArrayList fixtureLines(const QString &file)
 {
-    QByteArrayList lines = readFile(dataDir() + u"/fixturedb/"_s + file + u".ndjson"_s).split('\n');
+    QByteArrayList lines = readFile(dataDir() + u"/fixturedb/"_s + file + u".jsonl"_s).split('\n');
     lines.removeAll(QByteArray());
     return lines;
 }

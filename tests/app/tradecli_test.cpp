@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -122,7 +123,11 @@ TEST_F(TradeCli, PricePrintsTheCheapestListingsOfARare)
     ASSERT_EQ(lines.size(), 24) << r.out.toStdString();
     EXPECT_EQ(lines.at(0), "Storm Knuckle Two-Stone Ring · Hardcore Mirage");
     EXPECT_EQ(lines.at(1).simplified(), "Price Seller Age iLvl");
-    EXPECT_EQ(lines.at(2).simplified(), "2.0 chaos EmberWarden (online) 25 seconds ago 84");
+    // Listed 25 seconds before the answer; a slow run may see a second or two more.
+    EXPECT_TRUE(QRegularExpression(u"^2\\.0 chaos EmberWarden \\(online\\) 2\\d seconds ago 84$"_s)
+                    .match(QString::fromUtf8(lines.at(2).simplified()))
+                    .hasMatch())
+        << lines.at(2).toStdString();
     EXPECT_EQ(lines.at(3).simplified(), "5.0 chaos Quillbrand (afk) 1 minute ago 82");
     EXPECT_EQ(lines.at(4).simplified(), "8.0 chaos Verdigris_Vow (offline) 12 minutes ago 79");
     EXPECT_EQ(lines.at(6).simplified(),

@@ -6,6 +6,8 @@
 #include "data/poedatabase.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -91,6 +93,22 @@ void BM_Load(benchmark::State &state)
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
+// The database this build generated from the game data, when there is one.
+void BM_LoadGeneratedDatabase(benchmark::State &state)
+{
+    const QString root = QString::fromUtf8(TESSIVAR_GENERATED_DATA_ROOT);
+    if (!QFileInfo::exists(root + u"/Resources/data/en/items.ndjson"_s)) {
+        state.SkipWithError("no generated game database in this build");
+        return;
+    }
+    for (auto _ : state) {
+        PoEDatabase db;
+        db.load(root);
+        benchmark::DoNotOptimize(db.isLoaded());
+    }
+}
+BENCHMARK(BM_LoadGeneratedDatabase)->Unit(benchmark::kMillisecond);
+
 void BM_FindStatByMatchStr(benchmark::State &state)
 {
     const PoEDatabase &db = Database::instance().db();
@@ -167,6 +185,7 @@ BENCHMARK(BM_FindItemByTradeTag)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(u"org.tessivar.*.info=false"_s); // one line per load otherwise
     if (!Database::instance().error().isEmpty() || !Database::instance().db().isLoaded()) {
         fprintf(stderr, "could not build the benchmark database: %s\n", qPrintable(Database::instance().error()));
         return 1;

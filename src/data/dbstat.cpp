@@ -125,10 +125,8 @@ void writeJson(JsonWriter &w, const DBStat &s)
     w.beginObject();
     w.member(u"ref", s.ref);
     w.optionalMember(u"dp", s.dp);
-    w.key(u"matchers").beginArray();
-    for (const StatMatcher &m : s.matchers)
-        writeJson(w, m);
-    w.endArray();
+    w.key(u"matchers");
+    writeRecordList(w, s.matchers);
     w.member(u"better", s.better);
     w.optionalMember(u"fromAreaMods", s.fromAreaMods);
     if (s.anointments) {
@@ -163,10 +161,8 @@ void writeJson(JsonWriter &w, const DBStatGroup &g)
     }
     w.optionalMember(u"kind", g.resolve.kind);
     w.endObject();
-    w.key(u"stats").beginArray();
-    for (const DBStat &s : g.stats)
-        writeJson(w, s);
-    w.endArray();
+    w.key(u"stats");
+    writeRecordList(w, g.stats);
     w.endObject();
 }
 

@@ -21,10 +21,7 @@ void writeJson(JsonWriter &w, const StatRoll &roll)
     w.optionalMember(u"min", roll.min);
     w.optionalMember(u"max", roll.max);
     w.member(u"dp", roll.dp);
-    if (roll.bounds) {
-        w.key(u"bounds");
-        writeJson(w, *roll.bounds);
-    }
+    writeOptionalRecord(w, u"bounds", roll.bounds);
     w.member(u"tradeInvert", roll.tradeInvert);
     w.endObject();
 }
@@ -35,10 +32,7 @@ void writeJson(JsonWriter &w, const ParsedStat &stat)
     w.member(u"statRef", stat.statRef);
     w.member(u"text", stat.text);
     w.member(u"tradeId", stat.tradeId);
-    if (stat.roll) {
-        w.key(u"roll");
-        writeJson(w, *stat.roll);
-    }
+    writeOptionalRecord(w, u"roll", stat.roll);
     w.member(u"disabled", stat.disabled);
     w.member(u"isNegated", stat.isNegated);
     w.member(u"minRollPercentage", stat.minRollPercentage);
@@ -50,10 +44,8 @@ void writeJson(JsonWriter &w, const ParsedModifier &modifier)
 {
     w.beginObject();
     w.member(u"type", rawValue(modifier.type));
-    w.key(u"stats").beginArray();
-    for (const ParsedStat &stat : modifier.stats)
-        writeJson(w, stat);
-    w.endArray();
+    w.key(u"stats");
+    writeRecordList(w, modifier.stats);
     w.endObject();
 }
 
@@ -100,14 +92,8 @@ void writeJson(JsonWriter &w, const ParsedItem &item)
     w.optionalMember(u"weaponRANGE", item.weaponRANGE);
     w.optionalMember(u"weaponPHYSICAL", item.weaponPHYSICAL);
     w.optionalMember(u"weaponELEMENTAL", item.weaponELEMENTAL);
-    if (item.sockets) {
-        w.key(u"sockets");
-        writeJson(w, *item.sockets);
-    }
-    if (item.mapInfo) {
-        w.key(u"mapInfo");
-        writeJson(w, *item.mapInfo);
-    }
+    writeOptionalRecord(w, u"sockets", item.sockets);
+    writeOptionalRecord(w, u"mapInfo", item.mapInfo);
     w.optionalMember(u"mapBlighted", item.mapBlighted);
     w.key(u"influences").beginArray();
     for (ItemInfluence influence : item.influences)
@@ -121,10 +107,8 @@ void writeJson(JsonWriter &w, const ParsedItem &item)
     w.member(u"isVeiled", item.isVeiled);
     w.member(u"isFoil", item.isFoil);
     w.member(u"isFoulborn", item.isFoulborn);
-    w.key(u"modifiers").beginArray();
-    for (const ParsedModifier &modifier : item.modifiers)
-        writeJson(w, modifier);
-    w.endArray();
+    w.key(u"modifiers");
+    writeRecordList(w, item.modifiers);
     w.member(u"rawText", item.rawText);
     w.member(u"exchangeable", item.exchangeable);
     w.optionalMember(u"tradeTag", item.tradeTag);

@@ -62,5 +62,28 @@ private:
     bool m_afterKey = false;
 };
 
+/**
+ * Writes "key": record when the record is present. Records are written by their own
+ * writeJson(JsonWriter &, const T &), found beside the record's type.
+ */
+template<typename T>
+void writeOptionalRecord(JsonWriter &w, QStringView key, const std::optional<T> &record)
+{
+    if (record) {
+        w.key(key);
+        writeJson(w, *record);
+    }
+}
+
+/** Writes the records as an array, each by its own writeJson(). */
+template<typename List>
+void writeRecordList(JsonWriter &w, const List &records)
+{
+    w.beginArray();
+    for (const auto &record : records)
+        writeJson(w, record);
+    w.endArray();
+}
+
 /** Formats a number as JSON: integral values without a fraction, others in their shortest form. */
 QByteArray jsonNumber(double number);

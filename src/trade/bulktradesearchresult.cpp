@@ -79,7 +79,7 @@ void writeJson(JsonWriter &w, const BulkListingDetails &v)
     w.beginObject();
     w.member(u"indexed", v.indexed);
     w.key(u"offers");
-    writeList(w, v.offers);
+    writeRecordList(w, v.offers);
     w.key(u"account");
     writeJson(w, v.account);
     w.endObject();

@@ -15,23 +15,6 @@
 
 namespace RecordJson {
 
-/** Writes "key": record when the record is present. */
-template<typename T> void writeOptional(JsonWriter &w, QStringView key, const std::optional<T> &record)
-{
-    if (record) {
-        w.key(key);
-        writeJson(w, *record);
-    }
-}
-
-template<typename T> void writeList(JsonWriter &w, const QList<T> &records)
-{
-    w.beginArray();
-    for (const T &record : records)
-        writeJson(w, record);
-    w.endArray();
-}
-
 /**
  * Writes a number member when it is present. JSON has no infinities or NaN; such a bound
  * is left out, since the trade service must never receive a null in its place.

@@ -164,7 +164,7 @@ void writeJson(JsonWriter &w, const TradeItemProperty &v)
     if (v.values) {
         w.key(u"values").beginArray();
         for (const QList<TradeItemPropertyValue> &row : *v.values)
-            writeList(w, row);
+            writeRecordList(w, row);
         w.endArray();
     }
     w.endObject();
@@ -185,7 +185,7 @@ void writeJson(JsonWriter &w, const ItemListing::AccountDetails &v)
     w.beginObject();
     w.member(u"name", v.name);
     w.optionalMember(u"lastCharacterName", v.lastCharacterName);
-    writeOptional(w, u"online", v.online);
+    writeOptionalRecord(w, u"online", v.online);
     w.endObject();
 }
 
@@ -193,7 +193,7 @@ void writeJson(JsonWriter &w, const ItemListing::ListingDetails &v)
 {
     w.beginObject();
     w.member(u"indexed", v.indexed);
-    writeOptional(w, u"price", v.price);
+    writeOptionalRecord(w, u"price", v.price);
     w.key(u"account");
     writeJson(w, v.account);
     w.optionalMember(u"stock", v.stock);
@@ -214,7 +214,7 @@ void writeJson(JsonWriter &w, const ItemListing::ItemDetails &v)
     w.optionalMember(u"corrupted", v.corrupted);
     if (v.properties) {
         w.key(u"properties");
-        writeList(w, *v.properties);
+        writeRecordList(w, *v.properties);
     }
     w.endObject();
 }
@@ -233,7 +233,7 @@ void writeJson(JsonWriter &w, const ItemListing &v)
 void writeJson(JsonWriter &w, const TradeFetchResult &v)
 {
     w.beginObject().key(u"result");
-    writeList(w, v.result);
+    writeRecordList(w, v.result);
     w.endObject();
 }
 

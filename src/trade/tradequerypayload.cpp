@@ -38,7 +38,7 @@ void writeJson(JsonWriter &w, const TradeStatFilter &v)
 {
     w.beginObject();
     w.member(u"id", v.id);
-    writeOptional(w, u"value", v.value);
+    writeOptionalRecord(w, u"value", v.value);
     w.optionalMember(u"disabled", v.disabled);
     w.endObject();
 }
@@ -48,7 +48,7 @@ void writeJson(JsonWriter &w, const TradeStatsGroup &v)
     w.beginObject();
     w.member(u"type", v.type);
     w.key(u"filters");
-    writeList(w, v.filters);
+    writeRecordList(w, v.filters);
     w.endObject();
 }
 
@@ -69,18 +69,18 @@ void writeJson(JsonWriter &w, const SocketsFilterValue &v)
 void writeJson(JsonWriter &w, const SocketFilterDetail &v)
 {
     w.beginObject();
-    writeOptional(w, u"links", v.links);
-    writeOptional(w, u"sockets", v.sockets);
+    writeOptionalRecord(w, u"links", v.links);
+    writeOptionalRecord(w, u"sockets", v.sockets);
     w.endObject();
 }
 
 void writeJson(JsonWriter &w, const MiscFilterDetail &v)
 {
     w.beginObject();
-    writeOptional(w, u"ilvl", v.ilvl);
-    writeOptional(w, u"quality", v.quality);
-    writeOptional(w, u"corrupted", v.corrupted);
-    writeOptional(w, u"foulborn_item", v.foulborn_item);
+    writeOptionalRecord(w, u"ilvl", v.ilvl);
+    writeOptionalRecord(w, u"quality", v.quality);
+    writeOptionalRecord(w, u"corrupted", v.corrupted);
+    writeOptionalRecord(w, u"foulborn_item", v.foulborn_item);
     w.endObject();
 }
 
@@ -101,40 +101,40 @@ void writeJson(JsonWriter &w, const AccountFilterInput &v)
 void writeJson(JsonWriter &w, const TradeFilterDetail &v)
 {
     w.beginObject();
-    writeOptional(w, u"indexed", v.indexed);
-    writeOptional(w, u"price", v.price);
-    writeOptional(w, u"account", v.account);
+    writeOptionalRecord(w, u"indexed", v.indexed);
+    writeOptionalRecord(w, u"price", v.price);
+    writeOptionalRecord(w, u"account", v.account);
     w.endObject();
 }
 
 void writeJson(JsonWriter &w, const MapFilterDetail &v)
 {
     w.beginObject();
-    writeOptional(w, u"map_tier", v.map_tier);
-    writeOptional(w, u"map_iiq", v.map_iiq);
-    writeOptional(w, u"map_iir", v.map_iir);
-    writeOptional(w, u"map_packsize", v.map_packsize);
-    writeOptional(w, u"map_blighted", v.map_blighted);
-    writeOptional(w, u"map_uberblighted", v.map_uberblighted);
+    writeOptionalRecord(w, u"map_tier", v.map_tier);
+    writeOptionalRecord(w, u"map_iiq", v.map_iiq);
+    writeOptionalRecord(w, u"map_iir", v.map_iir);
+    writeOptionalRecord(w, u"map_packsize", v.map_packsize);
+    writeOptionalRecord(w, u"map_blighted", v.map_blighted);
+    writeOptionalRecord(w, u"map_uberblighted", v.map_uberblighted);
     w.endObject();
 }
 
 void writeJson(JsonWriter &w, const TypeFilterDetail &v)
 {
     w.beginObject();
-    writeOptional(w, u"category", v.category);
-    writeOptional(w, u"rarity", v.rarity);
+    writeOptionalRecord(w, u"category", v.category);
+    writeOptionalRecord(w, u"rarity", v.rarity);
     w.endObject();
 }
 
 void writeJson(JsonWriter &w, const TradeFilters &v)
 {
     w.beginObject();
-    writeOptional(w, u"socket_filters", v.socket_filters);
-    writeOptional(w, u"misc_filters", v.misc_filters);
-    writeOptional(w, u"trade_filters", v.trade_filters);
-    writeOptional(w, u"map_filters", v.map_filters);
-    writeOptional(w, u"type_filters", v.type_filters);
+    writeOptionalRecord(w, u"socket_filters", v.socket_filters);
+    writeOptionalRecord(w, u"misc_filters", v.misc_filters);
+    writeOptionalRecord(w, u"trade_filters", v.trade_filters);
+    writeOptionalRecord(w, u"map_filters", v.map_filters);
+    writeOptionalRecord(w, u"type_filters", v.type_filters);
     w.endObject();
 }
 
@@ -147,7 +147,7 @@ void writeJson(JsonWriter &w, const TradeQuery &v)
     w.optionalMember(u"type", v.type);
     if (v.stats) {
         w.key(u"stats");
-        writeList(w, *v.stats);
+        writeRecordList(w, *v.stats);
     }
     w.key(u"filters");
     writeJson(w, v.filters);

@@ -5,17 +5,18 @@
 #include "app/clipboardpoller.h"
 #include "app/searchdiagnostics.h"
 #include "data/itemsetupusecase.h"
+#include "data/minrollcalculator.h"
 #include "platform/logging.h"
 #include "platform/urlopener.h"
 #include "trade/apierror.h"
 #include "trade/initialsearchoptions.h"
 #include "trade/leagueselection.h"
 #include "trade/poetradeurlbuilder.h"
+#include "trade/taskoutcome.h"
 
 #include <QCoroTask>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -23,22 +24,6 @@ namespace {
 QVariant toVariant(const std::optional<QString> &text)
 {
     return text ? QVariant(*text) : QVariant();
-}
-
-// What the player sees for a failure; nullopt for a cancellation, which is never shown.
-std::optional<QString> failureText(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const CancelledError &) {
-        return std::nullopt;
-    } catch (const Error &e) {
-        return e.description();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return u"Unknown error"_s;
-    }
 }
 } // namespace
 
@@ -218,44 +203,34 @@ void AppViewModel::toggleModifier(const QString &tradeId)
     setDisabledModifierTradeIds(std::move(ids));
 }
 
-std::optional<qint64> AppViewModel::minimumFrom(std::optional<qint64> value, double percentage)
-{
-    if (!value)
-        return std::nullopt;
-    const double scaled = std::round(percentage * double(*value)); // halves away from zero
-    if (!std::isfinite(scaled))
-        return std::nullopt;
-    return qint64(scaled);
-}
-
 void AppViewModel::updateItemLevelMinRoll()
 {
     if (m_currentItem && m_currentItem->itemLevel)
-        m_filters->setItemLevelMin(minimumFrom(m_currentItem->itemLevel, m_filters->itemLevelPercentage()));
+        m_filters->setItemLevelMin(MinRollCalculator::percentageOf(m_currentItem->itemLevel, m_filters->itemLevelPercentage()));
 }
 
 void AppViewModel::updateQualityMinRoll()
 {
     if (m_currentItem && m_currentItem->quality)
-        m_filters->setQualityMin(minimumFrom(m_currentItem->quality, m_filters->qualityPercentage()));
+        m_filters->setQualityMin(MinRollCalculator::percentageOf(m_currentItem->quality, m_filters->qualityPercentage()));
 }
 
 void AppViewModel::updateMapQuantityMinRoll()
 {
     if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->itemQuantity)
-        m_filters->setMapQuantityMin(minimumFrom(m_currentItem->mapInfo->itemQuantity, m_filters->mapQuantityPercentage()));
+        m_filters->setMapQuantityMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->itemQuantity, m_filters->mapQuantityPercentage()));
 }
 
 void AppViewModel::updateMapRarityMinRoll()
 {
     if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->itemRarity)
-        m_filters->setMapRarityMin(minimumFrom(m_currentItem->mapInfo->itemRarity, m_filters->mapRarityPercentage()));
+        m_filters->setMapRarityMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->itemRarity, m_filters->mapRarityPercentage()));
 }
 
 void AppViewModel::updateMapPackSizeMinRoll()
 {
     if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->packSize)
-        m_filters->setMapPackSizeMin(minimumFrom(m_currentItem->mapInfo->packSize, m_filters->mapPackSizePercentage()));
+        m_filters->setMapPackSizeMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->packSize, m_filters->mapPackSizePercentage()));
 }
 
 // --- leagues ---------------------------------------------------------------------------
@@ -273,25 +248,16 @@ void AppViewModel::loadLeagues()
 QCoro::Task<> AppViewModel::runLeagueLoad(CancellationToken cancel)
 {
     const auto repository = m_leagueRepository; // kept alive for the whole call
-    std::optional<QList<LeagueOption>> leagues;
-    std::exception_ptr failure;
-    try {
-        leagues = co_await repository->loadLeagues(cancel);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (cancel.isCancelled())
+    TaskOutcome<QList<LeagueOption>> outcome = co_await captureOutcome(repository->loadLeagues(cancel));
+    if (cancel.isCancelled() || outcome.errorAs<CancelledError>())
         co_return; // the newer load owns the flags
-    if (leagues) {
-        applyLoadedLeagues(std::move(*leagues));
+    if (outcome.value) {
+        applyLoadedLeagues(std::move(*outcome.value));
         setIsLoadingLeagues(false);
         co_return;
     }
-    const std::optional<QString> text = failureText(failure);
-    if (!text)
-        co_return;
     setIsLoadingLeagues(false);
-    setLeagueErrorMessage(text);
+    setLeagueErrorMessage(outcome.errorText());
 }
 
 void AppViewModel::applyLoadedLeagues(QList<LeagueOption> leagues)
@@ -342,16 +308,11 @@ QCoro::Task<> AppViewModel::runSearch(ParsedItem item, SearchOptions options, Ca
     const QSet<QString> disabled = m_disabledModifierTradeIds;
     const auto repository = m_tradeRepository;
     const bool bulk = PoETradeRepository::usesBulkExchange(item, disabled);
-    std::optional<TradeResult> result;
-    std::exception_ptr failure;
-    try {
-        result = co_await repository->searchAndFetch(std::move(item), league, disabled, std::move(options), cancel);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (cancel.isCancelled())
+    TaskOutcome<TradeResult> outcome = co_await captureOutcome(
+        repository->searchAndFetch(std::move(item), league, disabled, std::move(options), cancel));
+    if (cancel.isCancelled() || outcome.errorAs<CancelledError>())
         co_return; // the search that replaced this one owns the state
-    if (result) {
+    if (std::optional<TradeResult> &result = outcome.value) {
         setIsSearching(false);
         m_lastSearchWasBulk = bulk;
         setLastQueryId(result->queryId);
@@ -363,11 +324,8 @@ QCoro::Task<> AppViewModel::runSearch(ParsedItem item, SearchOptions options, Ca
         Q_EMIT searchFinished(true);
         co_return;
     }
-    const std::optional<QString> text = failureText(failure);
-    if (!text)
-        co_return;
     setIsSearching(false);
-    setErrorMessage(text);
+    setErrorMessage(outcome.errorText());
     Q_EMIT searchFinished(false);
 }
 
@@ -392,23 +350,17 @@ QCoro::Task<> AppViewModel::runTargetedSearch(TradeFetchResult::ItemListing list
     const QString league = m_selectedLeagueId;
     const QSet<QString> disabled = m_disabledModifierTradeIds;
     const auto repository = m_tradeRepository;
-    std::optional<QString> queryId;
-    std::exception_ptr failure;
-    try {
-        queryId = co_await repository->createTargetedQuery(std::move(listing), std::move(item), league, disabled,
-                                                           std::move(options), cancel);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    TaskOutcome<QString> outcome = co_await captureOutcome(repository->createTargetedQuery(
+        std::move(listing), std::move(item), league, disabled, std::move(options), cancel));
     if (cancel.isCancelled())
         co_return; // only when this view model is going away
-    if (queryId) {
-        openWebSearch(*queryId, false);
+    if (outcome.value) {
+        openWebSearch(*outcome.value, false);
         setIsTargetedSearching(false);
         co_return;
     }
     setIsTargetedSearching(false);
-    setErrorMessage(u"Failed to create targeted search: "_s + failureText(failure).value_or(u"Cancelled"_s));
+    setErrorMessage(u"Failed to create targeted search: "_s + outcome.errorText());
 }
 
 void AppViewModel::openTradeInBrowser()

@@ -179,8 +179,6 @@ private:
                                     CancellationToken cancel);
     QCoro::Task<> runLeagueLoad(CancellationToken cancel);
     void openWebSearch(const QString &queryId, bool exchange);
-    /** round(percentage × value) into the bound when the item has the value. */
-    static std::optional<qint64> minimumFrom(std::optional<qint64> value, double percentage);
 
     std::shared_ptr<PoETradeRepositoryType> m_tradeRepository;
     std::shared_ptr<LeagueRepositoryType> m_leagueRepository;

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "data/minrollcalculator.h"
 #include "trade/searchoptions.h"
 
 #include <QObject>
@@ -52,7 +53,7 @@ class SearchFilterState : public QObject
     Q_PROPERTY(QStringList currencyLabels READ currencyLabels CONSTANT)
 
 public:
-    static constexpr double defaultPercentage = 0.8;
+    static constexpr double defaultPercentage = MinRollCalculator::defaultPercentage;
 
     using QObject::QObject;
 

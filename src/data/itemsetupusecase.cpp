@@ -9,24 +9,15 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace ItemSetupUseCase {
 
 namespace {
-constexpr double defaultPercentage = 0.8;
 constexpr QStringView chargeRecoveryRef = u"#% increased Charge Recovery";
 constexpr QStringView increasedEffectRef = u"#% increased effect";
 constexpr QStringView gainsNoChargesRef = u"Gains no Charges during Flask Effect";
-
-std::optional<qint64> percentOf(const std::optional<qint64> &value)
-{
-    if (!value)
-        return std::nullopt;
-    return std::llround(double(*value) * defaultPercentage); // halves away from zero
-}
 
 bool hasStatRef(const ParsedItem &item, QStringView ref)
 {
@@ -88,7 +79,7 @@ void enrichFlaskHybridMod(ParsedItem &item)
     hybrid.tradeId = ids.value();
     hybrid.disabled = false;
     hybrid.isNegated = true;
-    hybrid.minRollPercentage = defaultPercentage;
+    hybrid.minRollPercentage = MinRollCalculator::defaultPercentage;
 
     const auto explicitMod =
         std::find_if(item.modifiers.begin(), item.modifiers.end(),
@@ -204,8 +195,8 @@ SetupResult setup(const ParsedItem &item)
     const PropertyToggles toggles = determinePropertyToggles(item);
     result.useItemLevel = toggles.useItemLevel;
     result.useQuality = toggles.useQuality;
-    result.itemLevelMin = percentOf(item.itemLevel);
-    result.qualityMin = percentOf(item.quality);
+    result.itemLevelMin = MinRollCalculator::percentageOf(item.itemLevel);
+    result.qualityMin = MinRollCalculator::percentageOf(item.quality);
     result.useSockets = item.sockets && item.sockets->linked;
     result.useWhiteSockets = item.sockets && item.sockets->white > 0;
     result.useCorrupted = !item.isCorrupted;

@@ -6,6 +6,16 @@
 
 namespace MinRollCalculator {
 
+std::optional<qint64> percentageOf(std::optional<qint64> value, double percentage)
+{
+    if (!value)
+        return std::nullopt;
+    const double scaled = std::round(double(*value) * percentage); // halves away from zero
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
+        return std::nullopt;
+    return qint64(scaled);
+}
+
 void applyMinRoll(ParsedStat &stat)
 {
     if (!stat.roll || !stat.roll->bounds)

@@ -2,19 +2,10 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "trade/initialsearchoptions.h"
 
-#include <cmath>
+#include "data/minrollcalculator.h"
 
-namespace {
-constexpr double defaultPercentage = 0.8;
-
-/** 80 % of a map value, halves away from zero; absent when the value is. */
-std::optional<qint64> defaultMinimum(const std::optional<qint64> &value)
-{
-    if (!value)
-        return std::nullopt;
-    return std::llround(double(*value) * defaultPercentage);
-}
-} // namespace
+using MinRollCalculator::defaultPercentage;
+using MinRollCalculator::percentageOf;
 
 SearchOptions initialSearchOptions(const ItemSetupUseCase::SetupResult &setup)
 {
@@ -42,11 +33,11 @@ SearchOptions initialSearchOptions(const ItemSetupUseCase::SetupResult &setup)
     const std::optional<qint64> rarity = map ? map->itemRarity : std::nullopt;
     const std::optional<qint64> packSize = map ? map->packSize : std::nullopt;
     o.useMapQuantity = quantity.has_value();
-    o.mapQuantityMin = defaultMinimum(quantity);
+    o.mapQuantityMin = percentageOf(quantity);
     o.useMapRarity = rarity.has_value();
-    o.mapRarityMin = defaultMinimum(rarity);
+    o.mapRarityMin = percentageOf(rarity);
     o.useMapPackSize = packSize.has_value();
-    o.mapPackSizeMin = defaultMinimum(packSize);
+    o.mapPackSizeMin = percentageOf(packSize);
 
     o.itemLevelPercentage = defaultPercentage;
     o.qualityPercentage = defaultPercentage;

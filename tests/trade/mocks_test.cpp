@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "data/itemparser.h"
-#include "taskoutcome.h"
+#include "runtask.h"
 #include "trade/apierror.h"
 #include "trade/mockdata.h"
 #include "trade/mockpoetraderepository.h"

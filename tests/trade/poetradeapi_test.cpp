@@ -3,7 +3,7 @@
 // The HTTP client against the stand-in trade service: headers, the 429 rule, errors and
 // cancellation, seen through the league call (the simplest call) and performWithRetry.
 #include "logcapture.h"
-#include "taskoutcome.h"
+#include "runtask.h"
 #include "trade/apierror.h"
 #include "trade/poetradeapi.h"
 #include "tradeclienttest.h"

@@ -3,7 +3,7 @@
 // The repository over HTTP against the stand-in trade service: the item search with its
 // batched fetches, the bulk exchange, the targeted search and cancellation.
 #include "logcapture.h"
-#include "taskoutcome.h"
+#include "runtask.h"
 #include "trade/apierror.h"
 #include "trade/poetradeapi.h"
 #include "trade/poetradequerybuilder.h"
@@ -66,7 +66,7 @@ protected:
     std::shared_ptr<PoETradeAPI> api = std::make_shared<PoETradeAPI>(&network(), fastRetries);
     PoETradeRepository repository{api};
 
-    TaskOutcome<TradeResult> priceCheck(const ParsedItem &item, const QString &league = u"Mirage"_s,
+    TimedOutcome<TradeResult> priceCheck(const ParsedItem &item, const QString &league = u"Mirage"_s,
                                         const QSet<QString> &disabled = {}, const SearchOptions &options = {},
                                         const CancellationToken &cancel = {})
     {

@@ -57,16 +57,4 @@ TradeProgress::~TradeProgress()
     previousHandler = nullptr;
 }
 
-void printTradeError(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Error &e) {
-        err() << u"tessivar-cli: "_s << e.description() << u'\n';
-    } catch (const std::exception &e) {
-        err() << u"tessivar-cli: "_s << QString::fromLocal8Bit(e.what()) << u'\n';
-    }
-    err().flush();
-}
-
 } // namespace Cli

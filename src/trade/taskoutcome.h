@@ -5,21 +5,20 @@
 #include "platform/error.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QString>
 
 #include <exception>
 #include <optional>
 
 /**
- * What a task ended with: its value or its exception. QCoro::waitFor never returns when
- * the task throws, so tests wait on runTask(), which turns the exception into a value.
+ * What a trade task ended with: its value, or the exception it threw. A struct and not a
+ * variant: QCoro takes a task that co_returns an exception_ptr as one that threw it, and
+ * QCoro::waitFor never returns from a task that throws.
  */
 template<typename T> struct TaskOutcome
 {
     std::optional<T> value;
     std::exception_ptr error;
-    qint64 elapsedMs = 0;
 
     /** The error as E, when it is one. */
     template<typename E> std::optional<E> errorAs() const
@@ -34,33 +33,32 @@ template<typename T> struct TaskOutcome
         }
         return std::nullopt;
     }
-    /** The description of an Error, or a note saying what else happened. */
+
+    /** The text a player is shown for the error: an Error's description, else what() of it. */
     QString errorText() const
     {
         if (!error)
-            return QStringLiteral("(no error)");
-        if (const auto e = errorAs<Error>())
-            return e->description();
-        return QStringLiteral("(not an Error)");
+            return {};
+        try {
+            std::rethrow_exception(error);
+        } catch (const Error &e) {
+            return e.description();
+        } catch (const std::exception &e) {
+            return QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            return QStringLiteral("Unknown error");
+        }
     }
 };
 
+/** Awaits the task and keeps its value or its exception. */
 template<typename T> QCoro::Task<TaskOutcome<T>> captureOutcome(QCoro::Task<T> task)
 {
     TaskOutcome<T> outcome;
-    QElapsedTimer timer;
-    timer.start();
     try {
         outcome.value = co_await std::move(task);
     } catch (...) {
         outcome.error = std::current_exception();
     }
-    outcome.elapsedMs = timer.elapsed();
     co_return outcome;
-}
-
-/** Runs the event loop until the task ends. */
-template<typename T> TaskOutcome<T> runTask(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(captureOutcome(std::move(task)));
 }

@@ -38,10 +38,11 @@ QByteArray itemLine(int i)
 QByteArray statLine(int i)
 {
     const QByteArray n = QByteArray::number(i);
-    const QByteArray stat = R"({"ref":"#% increased Stat )" + n + R"(","matchers":[{"string":"#% increased Stat )" + n +
-                            R"("},{"string":"#% reduced Stat )" + n + R"(","negate":true}],"better":1,"trade":{"ids":{)" +
-                            R"("explicit":["explicit.stat_)" + n + R"("],"implicit":["implicit.stat_)" + n +
-                            R"("],"crafted":["crafted.stat_)" + n + R"("],"fractured":["fractured.stat_)" + n + R"("]}}})";
+    const QByteArray stat =
+        R"({"ref":"#% increased Stat )" + n + R"(","matchers":[{"string":"#% increased Stat )" + n +
+        R"("},{"string":"#% reduced Stat )" + n + R"(","negate":true}],"better":1,"trade":{"ids":{)" +
+        R"("explicit":["explicit.stat_)" + n + R"("],"implicit":["implicit.stat_)" + n +
+        R"("],"crafted":["crafted.stat_)" + n + R"("],"fractured":["fractured.stat_)" + n + R"("]}}})";
     if (i % 20 != 0)
         return stat;
     // Local and global forms of one text, as weapon and armour stats are stored.
@@ -187,7 +188,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(u"org.tessivar.*.info=false"_s); // one line per load otherwise
     if (!Database::instance().error().isEmpty() || !Database::instance().db().isLoaded()) {
-        fprintf(stderr, "could not build the benchmark database: %s\n", qPrintable(Database::instance().error()));
+        fprintf(stderr, "could not build the benchmark database: %s\n",
+                qPrintable(Database::instance().error()));
         return 1;
     }
     benchmark::Initialize(&argc, argv);

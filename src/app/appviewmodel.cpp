@@ -30,16 +30,11 @@ QVariant toVariant(const std::optional<QString> &text)
 AppViewModel::AppViewModel(std::shared_ptr<PoETradeRepositoryType> tradeRepository,
                            std::shared_ptr<LeagueRepositoryType> leagueRepository,
                            ClipboardPollerType *clipboardPoller, UrlOpener *urlOpener, QObject *parent)
-    : QObject(parent)
-    , m_tradeRepository(std::move(tradeRepository))
-    , m_leagueRepository(std::move(leagueRepository))
-    , m_clipboardPoller(clipboardPoller)
-    , m_urlOpener(urlOpener)
-    , m_filters(new SearchFilterState(this))
-    , m_priceListings(new PriceListingModel(this))
-    , m_availableLeagues(new LeagueListModel(this))
-    , m_modifiers(new ModifierListModel(this))
-    , m_selectedLeagueId(LeagueOption::standard())
+    : QObject(parent), m_tradeRepository(std::move(tradeRepository)),
+      m_leagueRepository(std::move(leagueRepository)), m_clipboardPoller(clipboardPoller),
+      m_urlOpener(urlOpener), m_filters(new SearchFilterState(this)),
+      m_priceListings(new PriceListingModel(this)), m_availableLeagues(new LeagueListModel(this)),
+      m_modifiers(new ModifierListModel(this)), m_selectedLeagueId(LeagueOption::standard())
 {
     m_availableLeagues->setLeagues({LeagueOption{LeagueOption::standard(), true}});
     connect(m_clipboardPoller, &ClipboardPollerType::itemDetected, this, &AppViewModel::handleNewItem,
@@ -95,7 +90,8 @@ QVariant AppViewModel::errorMessageVariant() const
 
 void AppViewModel::setErrorMessageVariant(const QVariant &message)
 {
-    setErrorMessage(message.isValid() && !message.isNull() ? std::optional(message.toString()) : std::nullopt);
+    setErrorMessage(message.isValid() && !message.isNull() ? std::optional(message.toString())
+                                                           : std::nullopt);
 }
 
 QVariant AppViewModel::leagueErrorMessageVariant() const
@@ -206,31 +202,36 @@ void AppViewModel::toggleModifier(const QString &tradeId)
 void AppViewModel::updateItemLevelMinRoll()
 {
     if (m_currentItem && m_currentItem->itemLevel)
-        m_filters->setItemLevelMin(MinRollCalculator::percentageOf(m_currentItem->itemLevel, m_filters->itemLevelPercentage()));
+        m_filters->setItemLevelMin(
+            MinRollCalculator::percentageOf(m_currentItem->itemLevel, m_filters->itemLevelPercentage()));
 }
 
 void AppViewModel::updateQualityMinRoll()
 {
     if (m_currentItem && m_currentItem->quality)
-        m_filters->setQualityMin(MinRollCalculator::percentageOf(m_currentItem->quality, m_filters->qualityPercentage()));
+        m_filters->setQualityMin(
+            MinRollCalculator::percentageOf(m_currentItem->quality, m_filters->qualityPercentage()));
 }
 
 void AppViewModel::updateMapQuantityMinRoll()
 {
     if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->itemQuantity)
-        m_filters->setMapQuantityMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->itemQuantity, m_filters->mapQuantityPercentage()));
+        m_filters->setMapQuantityMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->itemQuantity,
+                                                                     m_filters->mapQuantityPercentage()));
 }
 
 void AppViewModel::updateMapRarityMinRoll()
 {
     if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->itemRarity)
-        m_filters->setMapRarityMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->itemRarity, m_filters->mapRarityPercentage()));
+        m_filters->setMapRarityMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->itemRarity,
+                                                                   m_filters->mapRarityPercentage()));
 }
 
 void AppViewModel::updateMapPackSizeMinRoll()
 {
     if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->packSize)
-        m_filters->setMapPackSizeMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->packSize, m_filters->mapPackSizePercentage()));
+        m_filters->setMapPackSizeMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->packSize,
+                                                                     m_filters->mapPackSizePercentage()));
 }
 
 // --- leagues ---------------------------------------------------------------------------
@@ -341,7 +342,8 @@ void AppViewModel::openInTrade(const TradeFetchResult::ItemListing &listing)
     if (!m_currentItem)
         return;
     setIsTargetedSearching(true);
-    QCoro::connect(runTargetedSearch(listing, *m_currentItem, m_filters->toSearchOptions(), m_lifetime), this, [] {});
+    QCoro::connect(runTargetedSearch(listing, *m_currentItem, m_filters->toSearchOptions(), m_lifetime), this,
+                   [] {});
 }
 
 QCoro::Task<> AppViewModel::runTargetedSearch(TradeFetchResult::ItemListing listing, ParsedItem item,
@@ -372,8 +374,9 @@ void AppViewModel::openTradeInBrowser()
 void AppViewModel::openWebSearch(const QString &queryId, bool exchange)
 {
     // An exchange query is not found on the item search's page.
-    const std::optional<QUrl> url = exchange ? PoETradeURLBuilder::tradeExchangeWebURL(m_selectedLeagueId, queryId)
-                                             : PoETradeURLBuilder::tradeWebURL(m_selectedLeagueId, queryId);
+    const std::optional<QUrl> url = exchange
+                                        ? PoETradeURLBuilder::tradeExchangeWebURL(m_selectedLeagueId, queryId)
+                                        : PoETradeURLBuilder::tradeWebURL(m_selectedLeagueId, queryId);
     if (url)
         m_urlOpener->open(*url);
 }

@@ -45,12 +45,14 @@ class AppViewModel : public QObject
 
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY isSearchingChanged)
     Q_PROPERTY(bool isTargetedSearching READ isTargetedSearching NOTIFY isTargetedSearchingChanged)
-    Q_PROPERTY(QVariant errorMessage READ errorMessageVariant WRITE setErrorMessageVariant NOTIFY errorMessageChanged)
+    Q_PROPERTY(QVariant errorMessage READ errorMessageVariant WRITE setErrorMessageVariant NOTIFY
+                   errorMessageChanged)
     Q_PROPERTY(QString selectedLeagueId READ selectedLeagueId NOTIFY selectedLeagueIdChanged)
     Q_PROPERTY(QString customLeagueId READ customLeagueId NOTIFY customLeagueIdChanged)
     Q_PROPERTY(bool isLoadingLeagues READ isLoadingLeagues NOTIFY isLoadingLeaguesChanged)
     Q_PROPERTY(QVariant leagueErrorMessage READ leagueErrorMessageVariant NOTIFY leagueErrorMessageChanged)
-    Q_PROPERTY(QStringList disabledModifierTradeIds READ disabledModifierTradeIdList NOTIFY disabledModifierTradeIdsChanged)
+    Q_PROPERTY(QStringList disabledModifierTradeIds READ disabledModifierTradeIdList NOTIFY
+                   disabledModifierTradeIdsChanged)
     Q_PROPERTY(QVariant lastQueryId READ lastQueryIdVariant NOTIFY lastQueryIdChanged)
     Q_PROPERTY(qint64 totalResultsCount READ totalResultsCount NOTIFY totalResultsCountChanged)
     Q_PROPERTY(bool isComparing READ isComparing NOTIFY itemToCompareChanged)
@@ -156,8 +158,7 @@ Q_SIGNALS:
     void searchFinished(bool succeeded);
 
 private:
-    template<typename T>
-    void assign(T &member, const T &value, void (AppViewModel::*changed)())
+    template<typename T> void assign(T &member, const T &value, void (AppViewModel::*changed)())
     {
         if (member == value)
             return;
@@ -165,18 +166,39 @@ private:
         Q_EMIT(this->*changed)();
     }
     void setIsSearching(bool value) { assign(m_isSearching, value, &AppViewModel::isSearchingChanged); }
-    void setIsTargetedSearching(bool value) { assign(m_isTargetedSearching, value, &AppViewModel::isTargetedSearchingChanged); }
-    void setIsLoadingLeagues(bool value) { assign(m_isLoadingLeagues, value, &AppViewModel::isLoadingLeaguesChanged); }
-    void setSelectedLeagueId(const QString &id) { assign(m_selectedLeagueId, id, &AppViewModel::selectedLeagueIdChanged); }
-    void setCustomLeagueId(const QString &id) { assign(m_customLeagueId, id, &AppViewModel::customLeagueIdChanged); }
-    void setLeagueErrorMessage(const std::optional<QString> &m) { assign(m_leagueErrorMessage, m, &AppViewModel::leagueErrorMessageChanged); }
-    void setLastQueryId(const std::optional<QString> &id) { assign(m_lastQueryId, id, &AppViewModel::lastQueryIdChanged); }
-    void setTotalResultsCount(qint64 total) { assign(m_totalResultsCount, total, &AppViewModel::totalResultsCountChanged); }
+    void setIsTargetedSearching(bool value)
+    {
+        assign(m_isTargetedSearching, value, &AppViewModel::isTargetedSearchingChanged);
+    }
+    void setIsLoadingLeagues(bool value)
+    {
+        assign(m_isLoadingLeagues, value, &AppViewModel::isLoadingLeaguesChanged);
+    }
+    void setSelectedLeagueId(const QString &id)
+    {
+        assign(m_selectedLeagueId, id, &AppViewModel::selectedLeagueIdChanged);
+    }
+    void setCustomLeagueId(const QString &id)
+    {
+        assign(m_customLeagueId, id, &AppViewModel::customLeagueIdChanged);
+    }
+    void setLeagueErrorMessage(const std::optional<QString> &m)
+    {
+        assign(m_leagueErrorMessage, m, &AppViewModel::leagueErrorMessageChanged);
+    }
+    void setLastQueryId(const std::optional<QString> &id)
+    {
+        assign(m_lastQueryId, id, &AppViewModel::lastQueryIdChanged);
+    }
+    void setTotalResultsCount(qint64 total)
+    {
+        assign(m_totalResultsCount, total, &AppViewModel::totalResultsCountChanged);
+    }
     void setDisabledModifierTradeIds(QSet<QString> ids);
 
     QCoro::Task<> runSearch(ParsedItem item, SearchOptions options, CancellationToken cancel);
-    QCoro::Task<> runTargetedSearch(TradeFetchResult::ItemListing listing, ParsedItem item, SearchOptions options,
-                                    CancellationToken cancel);
+    QCoro::Task<> runTargetedSearch(TradeFetchResult::ItemListing listing, ParsedItem item,
+                                    SearchOptions options, CancellationToken cancel);
     QCoro::Task<> runLeagueLoad(CancellationToken cancel);
     void openWebSearch(const QString &queryId, bool exchange);
 

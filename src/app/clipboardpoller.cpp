@@ -10,11 +10,8 @@
 #include <QGuiApplication>
 
 ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, QObject *parent)
-    : ClipboardPollerType(parent)
-    , m_pasteboard(pasteboard)
-    , m_lastChangeCount(pasteboard->changeCount())
-{
-}
+    : ClipboardPollerType(parent), m_pasteboard(pasteboard), m_lastChangeCount(pasteboard->changeCount())
+{}
 
 ClipboardPoller::~ClipboardPoller() = default;
 

@@ -38,5 +38,6 @@ void LeagueListModel::setLeagues(QList<LeagueOption> leagues)
 
 bool LeagueListModel::contains(const QString &id) const
 {
-    return std::any_of(m_leagues.cbegin(), m_leagues.cend(), [&](const LeagueOption &l) { return l.id == id; });
+    return std::any_of(m_leagues.cbegin(), m_leagues.cend(),
+                       [&](const LeagueOption &l) { return l.id == id; });
 }

@@ -11,7 +11,11 @@ class LeagueListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { IdRole = Qt::UserRole + 1, IsPopularRole };
+    enum Role
+    {
+        IdRole = Qt::UserRole + 1,
+        IsPopularRole
+    };
     Q_ENUM(Role)
 
     using QAbstractListModel::QAbstractListModel;

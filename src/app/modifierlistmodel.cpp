@@ -27,10 +27,8 @@ std::optional<std::optional<double>> boundFromVariant(const QVariant &value)
 } // namespace
 
 ModifierListModel::ModifierListModel(AppViewModel *viewModel)
-    : QAbstractListModel(viewModel)
-    , m_viewModel(viewModel)
-{
-}
+    : QAbstractListModel(viewModel), m_viewModel(viewModel)
+{}
 
 int ModifierListModel::rowCount(const QModelIndex &parent) const
 {
@@ -122,13 +120,20 @@ Qt::ItemFlags ModifierListModel::flags(const QModelIndex &index) const
 QHash<int, QByteArray> ModifierListModel::roleNames() const
 {
     return {
-        {ModifierTypeRole, "modifierType"}, {TextRole, "text"},
-        {StatRefRole, "statRef"},           {TradeIdsRole, "tradeIds"},
-        {EnabledRole, "enabled"},           {IsHiddenRole, "isHidden"},
-        {IsNegatedRole, "isNegated"},       {HasRollRole, "hasRoll"},
-        {ValueRole, "value"},               {MinRole, "min"},
-        {MaxRole, "max"},                   {BoundsMinRole, "boundsMin"},
-        {BoundsMaxRole, "boundsMax"},       {MinRollPercentageRole, "minRollPercentage"},
+        {ModifierTypeRole, "modifierType"},
+        {TextRole, "text"},
+        {StatRefRole, "statRef"},
+        {TradeIdsRole, "tradeIds"},
+        {EnabledRole, "enabled"},
+        {IsHiddenRole, "isHidden"},
+        {IsNegatedRole, "isNegated"},
+        {HasRollRole, "hasRoll"},
+        {ValueRole, "value"},
+        {MinRole, "min"},
+        {MaxRole, "max"},
+        {BoundsMinRole, "boundsMin"},
+        {BoundsMaxRole, "boundsMax"},
+        {MinRollPercentageRole, "minRollPercentage"},
     };
 }
 

@@ -18,7 +18,8 @@ class ModifierListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role {
+    enum Role
+    {
         ModifierTypeRole = Qt::UserRole + 1, // "explicit", "implicit", ...
         TextRole,
         StatRefRole,

@@ -51,12 +51,18 @@ QVariant PriceListingModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> PriceListingModel::roleNames() const
 {
     return {
-        {ListingIdRole, "listingId"},     {PriceAmountRole, "priceAmount"},
-        {PriceCurrencyRole, "priceCurrency"}, {SellerRole, "seller"},
-        {AccountNameRole, "accountName"}, {OnlineStatusRole, "onlineStatus"},
-        {IndexedRole, "indexed"},         {AgeRole, "age"},
-        {ItemLevelRole, "itemLevel"},     {StockRole, "stock"},
-        {ItemNameRole, "itemName"},       {ItemBaseTypeRole, "itemBaseType"},
+        {ListingIdRole, "listingId"},
+        {PriceAmountRole, "priceAmount"},
+        {PriceCurrencyRole, "priceCurrency"},
+        {SellerRole, "seller"},
+        {AccountNameRole, "accountName"},
+        {OnlineStatusRole, "onlineStatus"},
+        {IndexedRole, "indexed"},
+        {AgeRole, "age"},
+        {ItemLevelRole, "itemLevel"},
+        {StockRole, "stock"},
+        {ItemNameRole, "itemName"},
+        {ItemBaseTypeRole, "itemBaseType"},
     };
 }
 

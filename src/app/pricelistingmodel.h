@@ -11,17 +11,18 @@ class PriceListingModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role {
+    enum Role
+    {
         ListingIdRole = Qt::UserRole + 1,
         PriceAmountRole,   // number, or null without a price
         PriceCurrencyRole, // trade tag ("chaos", "divine", ...), empty without a price
         SellerRole,        // the character's name, else the account's
         AccountNameRole,
-        OnlineStatusRole,  // "online", "afk", "offline", ...
-        IndexedRole,       // listing time as the trade service wrote it
-        AgeRole,           // "3 days ago", "just now"
+        OnlineStatusRole, // "online", "afk", "offline", ...
+        IndexedRole,      // listing time as the trade service wrote it
+        AgeRole,          // "3 days ago", "just now"
         ItemLevelRole,
-        StockRole,         // number, or null for single items
+        StockRole, // number, or null for single items
         ItemNameRole,
         ItemBaseTypeRole,
     };

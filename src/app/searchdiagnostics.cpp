@@ -7,8 +7,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-template<typename T>
-void addLine(QStringList &lines, const QString &label, const std::optional<T> &value)
+template<typename T> void addLine(QStringList &lines, const QString &label, const std::optional<T> &value)
 {
     if (!value)
         return;
@@ -61,7 +60,8 @@ QString SearchDiagnostics::describe(const ParsedItem &item)
             names.append(rawValue(influence));
         lines.append(u"Influences: "_s + names.join(u", "));
     }
-    const QString linked = item.sockets && item.sockets->linked ? QString::number(*item.sockets->linked) : u"-"_s;
+    const QString linked =
+        item.sockets && item.sockets->linked ? QString::number(*item.sockets->linked) : u"-"_s;
     lines.append(u"Sockets: Linked: %1, White: %2"_s.arg(linked).arg(item.sockets ? item.sockets->white : 0));
     for (const ParsedModifier &modifier : item.modifiers) {
         for (const ParsedStat &stat : modifier.stats)

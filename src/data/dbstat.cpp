@@ -46,15 +46,15 @@ DBStat statFromJson(const QJsonObject &o, const QString &path)
     DBStat stat;
     stat.ref = requireString(o, u"ref", path);
     stat.dp = optionalBool(o, u"dp", path);
-    stat.matchers = listOf<StatMatcher>(requireArray(o, u"matchers", path), childPath(path, u"matchers"), matcherFromJson);
+    stat.matchers = listOf<StatMatcher>(requireArray(o, u"matchers", path), childPath(path, u"matchers"),
+                                        matcherFromJson);
     stat.better = requireInteger(o, u"better", path);
     stat.fromAreaMods = optionalString(o, u"fromAreaMods", path);
     if (const auto anointments = optionalArray(o, u"anointments", path)) {
-        stat.anointments = listOf<RingAnointment>(*anointments, childPath(path, u"anointments"),
-                                                  [](const QJsonObject &a, const QString &p) {
-                                                      return RingAnointment{requireNumber(a, u"roll", p),
-                                                                            requireString(a, u"oils", p)};
-                                                  });
+        stat.anointments = listOf<RingAnointment>(
+            *anointments, childPath(path, u"anointments"), [](const QJsonObject &a, const QString &p) {
+                return RingAnointment{requireNumber(a, u"roll", p), requireString(a, u"oils", p)};
+            });
     }
     stat.trade = tradeFromJson(requireObject(o, u"trade", path), childPath(path, u"trade"));
     return stat;
@@ -75,7 +75,8 @@ DBStatGroup dbStatGroupFromJson(const QJsonObject &o)
         QList<std::optional<QString>> entries;
         for (qsizetype i = 0; i < test->size(); ++i) {
             const QJsonValue v = test->at(i);
-            entries.append(v.isNull() ? std::nullopt : std::optional(toString(v, indexPath(u"resolve.test"_s, i))));
+            entries.append(v.isNull() ? std::nullopt
+                                      : std::optional(toString(v, indexPath(u"resolve.test"_s, i))));
         }
         group.resolve.test = entries;
     }

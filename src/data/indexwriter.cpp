@@ -85,8 +85,14 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString &error)
 }
 } // namespace
 
-QStringList itemNameKeys(QByteArrayView line) { return itemKeys(line, false); }
-QStringList itemRefKeys(QByteArrayView line) { return itemKeys(line, true); }
+QStringList itemNameKeys(QByteArrayView line)
+{
+    return itemKeys(line, false);
+}
+QStringList itemRefKeys(QByteArrayView line)
+{
+    return itemKeys(line, true);
+}
 
 QStringList statRefKeys(QByteArrayView line)
 {

@@ -21,7 +21,8 @@ void applyMinRoll(ParsedStat &stat)
     if (!stat.roll || !stat.roll->bounds)
         return;
     StatRoll &roll = *stat.roll;
-    const double scaled = roll.tradeInvert ? roll.value / stat.minRollPercentage : roll.value * stat.minRollPercentage;
+    const double scaled =
+        roll.tradeInvert ? roll.value / stat.minRollPercentage : roll.value * stat.minRollPercentage;
     if (std::isfinite(scaled))         // a percentage of 0 on an inverted stat has no bound
         roll.min = std::round(scaled); // halves away from zero
 }

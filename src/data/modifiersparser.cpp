@@ -18,16 +18,17 @@ namespace ModifiersParser {
 
 const QStringList &weaponCategories()
 {
-    static const QStringList list{u"Bow"_s,           u"Claw"_s,          u"Dagger"_s,         u"FishingRod"_s,
-                                  u"OneHandedAxe"_s,  u"OneHandedMace"_s, u"OneHandedSword"_s, u"RuneDagger"_s,
-                                  u"Sceptre"_s,       u"Staff"_s,         u"TwoHandedAxe"_s,   u"TwoHandedMace"_s,
-                                  u"TwoHandedSword"_s, u"Wand"_s,         u"Warstaff"_s};
+    static const QStringList list{
+        u"Bow"_s,           u"Claw"_s,           u"Dagger"_s,         u"FishingRod"_s, u"OneHandedAxe"_s,
+        u"OneHandedMace"_s, u"OneHandedSword"_s, u"RuneDagger"_s,     u"Sceptre"_s,    u"Staff"_s,
+        u"TwoHandedAxe"_s,  u"TwoHandedMace"_s,  u"TwoHandedSword"_s, u"Wand"_s,       u"Warstaff"_s};
     return list;
 }
 
 const QStringList &armourCategories()
 {
-    static const QStringList list{u"BodyArmour"_s, u"Boots"_s, u"Gloves"_s, u"Helmet"_s, u"Shield"_s, u"Quiver"_s};
+    static const QStringList list{u"BodyArmour"_s, u"Boots"_s,  u"Gloves"_s,
+                                  u"Helmet"_s,     u"Shield"_s, u"Quiver"_s};
     return list;
 }
 

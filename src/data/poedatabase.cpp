@@ -14,11 +14,8 @@
 using namespace Qt::StringLiterals;
 
 DatabaseError::DatabaseError(QString domain, int code, QString description)
-    : Error(std::move(description))
-    , m_domain(std::move(domain))
-    , m_code(code)
-{
-}
+    : Error(std::move(description)), m_domain(std::move(domain)), m_code(code)
+{}
 
 PoEDatabase &PoEDatabase::shared()
 {
@@ -31,10 +28,12 @@ QByteArray readWhole(const QString &dir, const QString &name)
 {
     QFile file(dir + u'/' + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(u"QFile"_s, int(file.error()), u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
+        throw DatabaseError(u"QFile"_s, int(file.error()),
+                            u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw DatabaseError(u"QFile"_s, int(file.error()), u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
+        throw DatabaseError(u"QFile"_s, int(file.error()),
+                            u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
     return bytes;
 }
 
@@ -108,8 +107,8 @@ quint32 PoEDatabase::rowOffset(QByteArrayView index, qsizetype row)
     return wordAt(index, 2 * row + 1);
 }
 
-QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns, QStringView propValue,
-                                         bool isRefName)
+QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns,
+                                         QStringView propValue, bool isRefName)
 {
     QList<BaseType> result;
     qsizetype p = offset;
@@ -143,8 +142,8 @@ std::optional<DBStatOrGroup> PoEDatabase::decodeOneLine(QByteArrayView ndjson, q
     return dbStatOrGroupFromJsonLine(line);
 }
 
-std::optional<QList<BaseType>> PoEDatabase::findItem(const QByteArray &index, QStringView ns, QStringView name,
-                                                     bool isRefName) const
+std::optional<QList<BaseType>> PoEDatabase::findItem(const QByteArray &index, QStringView ns,
+                                                     QStringView name, bool isRefName) const
 {
     const std::optional<qsizetype> row = binarySearch(index, Fnv1a::hash32(QString(ns + u"::" + name)));
     if (!row || !m_itemsNdjson)

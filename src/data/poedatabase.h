@@ -66,8 +66,8 @@ public:
      * The run of item records from the offset on that share namespace and name (refName when
      * isRefName): continues through records with disc or unique, ends after one with neither.
      */
-    static QList<BaseType> findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns, QStringView propValue,
-                                       bool isRefName);
+    static QList<BaseType> findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns,
+                                       QStringView propValue, bool isRefName);
     /** The stat record on the line at the offset; nullopt for an empty or undecodable line. */
     static std::optional<DBStatOrGroup> decodeOneLine(QByteArrayView ndjson, quint32 offset);
 

@@ -58,13 +58,31 @@ constexpr std::array<std::pair<ModifierType, QStringView>, 10> modifierTypes{{
 }};
 } // namespace
 
-QString rawValue(ItemRarity rarity) { return rawOf(rarities, rarity); }
-QString rawValue(ItemInfluence influence) { return rawOf(influences, influence); }
-QString rawValue(ModifierType type) { return rawOf(modifierTypes, type); }
+QString rawValue(ItemRarity rarity)
+{
+    return rawOf(rarities, rarity);
+}
+QString rawValue(ItemInfluence influence)
+{
+    return rawOf(influences, influence);
+}
+QString rawValue(ModifierType type)
+{
+    return rawOf(modifierTypes, type);
+}
 
-std::optional<ItemRarity> itemRarityFromRaw(QStringView raw) { return fromRaw(rarities, raw); }
-std::optional<ItemInfluence> itemInfluenceFromRaw(QStringView raw) { return fromRaw(influences, raw); }
-std::optional<ModifierType> modifierTypeFromRaw(QStringView raw) { return fromRaw(modifierTypes, raw); }
+std::optional<ItemRarity> itemRarityFromRaw(QStringView raw)
+{
+    return fromRaw(rarities, raw);
+}
+std::optional<ItemInfluence> itemInfluenceFromRaw(QStringView raw)
+{
+    return fromRaw(influences, raw);
+}
+std::optional<ModifierType> modifierTypeFromRaw(QStringView raw)
+{
+    return fromRaw(modifierTypes, raw);
+}
 
 const QList<ModifierType> &allModifierTypes()
 {

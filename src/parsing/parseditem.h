@@ -7,10 +7,36 @@
 
 #include <optional>
 
-enum class ItemRarity { normal, magic, rare, unique };
-enum class ItemInfluence { crusader, elder, hunter, redeemer, shaper, warlord };
+enum class ItemRarity
+{
+    normal,
+    magic,
+    rare,
+    unique
+};
+enum class ItemInfluence
+{
+    crusader,
+    elder,
+    hunter,
+    redeemer,
+    shaper,
+    warlord
+};
 /** The kind of a modifier; its raw value is also the prefix of the trade service's stat ids. */
-enum class ModifierType { implicit, explicit_, crafted, fractured, enchant, scourge, veiled, necropolis, imbued, pseudo };
+enum class ModifierType
+{
+    implicit,
+    explicit_,
+    crafted,
+    fractured,
+    enchant,
+    scourge,
+    veiled,
+    necropolis,
+    imbued,
+    pseudo
+};
 
 // Raw values as the game text (rarity, influence) and the trade service (modifier type) write them.
 QString rawValue(ItemRarity rarity);

@@ -191,7 +191,8 @@ ParsedModifier parsedModifierFromJson(const QJsonObject &o, const QString &path)
     const QString statsPath = childPath(path, u"stats");
     const QJsonArray stats = requireArray(o, u"stats", path);
     for (qsizetype i = 0; i < stats.size(); ++i)
-        modifier.stats.append(parsedStatFromJson(toObject(stats.at(i), indexPath(statsPath, i)), indexPath(statsPath, i)));
+        modifier.stats.append(
+            parsedStatFromJson(toObject(stats.at(i), indexPath(statsPath, i)), indexPath(statsPath, i)));
     return modifier;
 }
 
@@ -251,7 +252,8 @@ ParsedItem parsedItemFromJson(const QJsonObject &o, const QString &path)
     for (qsizetype i = 0; i < influences.size(); ++i) {
         const auto influence = itemInfluenceFromRaw(influences.at(i));
         if (!influence)
-            throw DecodingError(u"Unknown influence \"%1\" at %2"_s.arg(influences.at(i), indexPath(influencesPath, i)));
+            throw DecodingError(
+                u"Unknown influence \"%1\" at %2"_s.arg(influences.at(i), indexPath(influencesPath, i)));
         item.influences.append(*influence);
     }
     item.isUnidentified = flag(o, u"isUnidentified", path);

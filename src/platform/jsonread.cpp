@@ -30,16 +30,17 @@ void throwMissing(const QString &path, QStringView key)
 
 void throwTypeMismatch(const QString &path, QStringView expected)
 {
-    throw DecodingError(
-        u"Expected %1 at %2"_s.arg(expected, path.isEmpty() ? u"the top level"_s : path));
+    throw DecodingError(u"Expected %1 at %2"_s.arg(expected, path.isEmpty() ? u"the top level"_s : path));
 }
 
 QJsonValue parse(QByteArrayView bytes)
 {
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()), &error);
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()), &error);
     if (error.error != QJsonParseError::NoError)
-        throw DecodingError(u"The data is not valid JSON: %1 at offset %2"_s.arg(error.errorString()).arg(error.offset));
+        throw DecodingError(
+            u"The data is not valid JSON: %1 at offset %2"_s.arg(error.errorString()).arg(error.offset));
     if (doc.isObject())
         return doc.object();
     if (doc.isArray())
@@ -129,20 +130,62 @@ auto optional(const QJsonObject &o, QStringView key, const QString &path, Conver
 }
 } // namespace
 
-QString requireString(const QJsonObject &o, QStringView key, const QString &path) { return required(o, key, path, toString); }
-double requireNumber(const QJsonObject &o, QStringView key, const QString &path) { return required(o, key, path, toNumber); }
-qint64 requireInteger(const QJsonObject &o, QStringView key, const QString &path) { return required(o, key, path, toInteger); }
-bool requireBool(const QJsonObject &o, QStringView key, const QString &path) { return required(o, key, path, toBool); }
-QJsonObject requireObject(const QJsonObject &o, QStringView key, const QString &path) { return required(o, key, path, toObject); }
-QJsonArray requireArray(const QJsonObject &o, QStringView key, const QString &path) { return required(o, key, path, toArray); }
-QStringList requireStringList(const QJsonObject &o, QStringView key, const QString &path) { return required(o, key, path, toStringList); }
+QString requireString(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return required(o, key, path, toString);
+}
+double requireNumber(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return required(o, key, path, toNumber);
+}
+qint64 requireInteger(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return required(o, key, path, toInteger);
+}
+bool requireBool(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return required(o, key, path, toBool);
+}
+QJsonObject requireObject(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return required(o, key, path, toObject);
+}
+QJsonArray requireArray(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return required(o, key, path, toArray);
+}
+QStringList requireStringList(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return required(o, key, path, toStringList);
+}
 
-std::optional<QString> optionalString(const QJsonObject &o, QStringView key, const QString &path) { return optional(o, key, path, toString); }
-std::optional<double> optionalNumber(const QJsonObject &o, QStringView key, const QString &path) { return optional(o, key, path, toNumber); }
-std::optional<qint64> optionalInteger(const QJsonObject &o, QStringView key, const QString &path) { return optional(o, key, path, toInteger); }
-std::optional<bool> optionalBool(const QJsonObject &o, QStringView key, const QString &path) { return optional(o, key, path, toBool); }
-std::optional<QJsonObject> optionalObject(const QJsonObject &o, QStringView key, const QString &path) { return optional(o, key, path, toObject); }
-std::optional<QJsonArray> optionalArray(const QJsonObject &o, QStringView key, const QString &path) { return optional(o, key, path, toArray); }
-std::optional<QStringList> optionalStringList(const QJsonObject &o, QStringView key, const QString &path) { return optional(o, key, path, toStringList); }
+std::optional<QString> optionalString(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return optional(o, key, path, toString);
+}
+std::optional<double> optionalNumber(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return optional(o, key, path, toNumber);
+}
+std::optional<qint64> optionalInteger(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return optional(o, key, path, toInteger);
+}
+std::optional<bool> optionalBool(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return optional(o, key, path, toBool);
+}
+std::optional<QJsonObject> optionalObject(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return optional(o, key, path, toObject);
+}
+std::optional<QJsonArray> optionalArray(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return optional(o, key, path, toArray);
+}
+std::optional<QStringList> optionalStringList(const QJsonObject &o, QStringView key, const QString &path)
+{
+    return optional(o, key, path, toStringList);
+}
 
 } // namespace JsonRead

@@ -53,6 +53,7 @@ std::optional<qint64> optionalInteger(const QJsonObject &o, QStringView key, con
 std::optional<bool> optionalBool(const QJsonObject &o, QStringView key, const QString &path = {});
 std::optional<QJsonObject> optionalObject(const QJsonObject &o, QStringView key, const QString &path = {});
 std::optional<QJsonArray> optionalArray(const QJsonObject &o, QStringView key, const QString &path = {});
-std::optional<QStringList> optionalStringList(const QJsonObject &o, QStringView key, const QString &path = {});
+std::optional<QStringList> optionalStringList(const QJsonObject &o, QStringView key,
+                                              const QString &path = {});
 
 } // namespace JsonRead

@@ -36,15 +36,13 @@ public:
     JsonWriter &value(const QStringList &texts);
 
     // key + value in one call
-    template<typename T>
-    JsonWriter &member(QStringView name, const T &v)
+    template<typename T> JsonWriter &member(QStringView name, const T &v)
     {
         key(name);
         return value(v);
     }
     /** Writes the member only when the optional holds a value. */
-    template<typename T>
-    JsonWriter &optionalMember(QStringView name, const std::optional<T> &v)
+    template<typename T> JsonWriter &optionalMember(QStringView name, const std::optional<T> &v)
     {
         if (v)
             member(name, *v);
@@ -66,8 +64,7 @@ private:
  * Writes "key": record when the record is present. Records are written by their own
  * writeJson(JsonWriter &, const T &), found beside the record's type.
  */
-template<typename T>
-void writeOptionalRecord(JsonWriter &w, QStringView key, const std::optional<T> &record)
+template<typename T> void writeOptionalRecord(JsonWriter &w, QStringView key, const std::optional<T> &record)
 {
     if (record) {
         w.key(key);
@@ -76,8 +73,7 @@ void writeOptionalRecord(JsonWriter &w, QStringView key, const std::optional<T> 
 }
 
 /** Writes the records as an array, each by its own writeJson(). */
-template<typename List>
-void writeRecordList(JsonWriter &w, const List &records)
+template<typename List> void writeRecordList(JsonWriter &w, const List &records)
 {
     w.beginArray();
     for (const auto &record : records)

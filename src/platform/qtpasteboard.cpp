@@ -5,9 +5,7 @@
 #include <QClipboard>
 #include <QMimeData>
 
-QtPasteboard::QtPasteboard(QClipboard *clipboard, QObject *parent)
-    : QObject(parent)
-    , m_clipboard(clipboard)
+QtPasteboard::QtPasteboard(QClipboard *clipboard, QObject *parent) : QObject(parent), m_clipboard(clipboard)
 {
     connect(m_clipboard, &QClipboard::dataChanged, this, [this] { ++m_changeCount; });
     readText(); // what is on the clipboard now is the baseline, not a change

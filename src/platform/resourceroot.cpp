@@ -14,7 +14,8 @@ QString ResourceRoot::defaultRoot()
     if (!fromEnv.isEmpty())
         return fromEnv;
 
-    const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString exeDir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     if (QFileInfo(exeDir + u"/Resources"_s).isDir())
         return exeDir;
 

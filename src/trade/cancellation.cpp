@@ -31,7 +31,8 @@ QCoro::Task<> waitUnlessCancelled(CancellationToken token, std::chrono::millisec
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
-    QObject::connect(token.notifier(), &CancellationNotifier::cancelled, &timer, [&timer] { timer.start(0); });
+    QObject::connect(token.notifier(), &CancellationNotifier::cancelled, &timer,
+                     [&timer] { timer.start(0); });
     timer.start(delay);
     co_await timer;
     token.throwIfCancelled();

@@ -61,8 +61,7 @@ struct TradeOptionFilter
 };
 
 /** Every filter group is sent as {"filters": {...details...}}. */
-template<typename Detail>
-struct TradeFilterGroup
+template<typename Detail> struct TradeFilterGroup
 {
     Detail filters;
     bool operator==(const TradeFilterGroup &) const = default;
@@ -202,8 +201,7 @@ void writeJson(JsonWriter &w, const TypeFilterDetail &v);
 void writeJson(JsonWriter &w, const TradeFilters &v);
 void writeJson(JsonWriter &w, const TradeQuery &v);
 void writeJson(JsonWriter &w, const TradeQueryPayload &v);
-template<typename Detail>
-void writeJson(JsonWriter &w, const TradeFilterGroup<Detail> &v)
+template<typename Detail> void writeJson(JsonWriter &w, const TradeFilterGroup<Detail> &v)
 {
     w.beginObject().key(u"filters");
     writeJson(w, v.filters);

@@ -36,9 +36,10 @@ ParsedItem uniqueItem(const QString &name = u"Chains of Command"_s)
     item.rarity = ItemRarity::unique; // searched at once
     item.category = u"Boots"_s;
     item.itemLevel = 85;
-    item.modifiers = {ParsedModifier{ModifierType::explicit_,
-                                     {stat(u"# to maximum Life"_s, {u"explicit.life"_s}, 50),
-                                      stat(u"Adds # to # Fire Damage"_s, {u"explicit.fire_a"_s, u"explicit.fire_b"_s}, 10)}}};
+    item.modifiers = {ParsedModifier{
+        ModifierType::explicit_,
+        {stat(u"# to maximum Life"_s, {u"explicit.life"_s}, 50),
+         stat(u"Adds # to # Fire Damage"_s, {u"explicit.fire_a"_s, u"explicit.fire_b"_s}, 10)}}};
     item.rawText = u"Item Class: Boots"_s;
     return item;
 }
@@ -188,7 +189,8 @@ TEST_F(AppViewModelTest, MapItemGetsQuantityRarityAndPackSizeMinimums)
         std::optional<qint64> quantity, rarity, packSize;
         std::optional<qint64> quantityMin, rarityMin, packSizeMin;
     };
-    for (const Case &c : {Case{100, std::nullopt, 25, 80, std::nullopt, 20}, Case{13, 31, std::nullopt, 10, 25, std::nullopt}}) {
+    for (const Case &c : {Case{100, std::nullopt, 25, 80, std::nullopt, 20},
+                          Case{13, 31, std::nullopt, 10, 25, std::nullopt}}) {
         ParsedItem map = rareItem();
         map.category = u"Map"_s;
         map.mapInfo = MapInfo{};

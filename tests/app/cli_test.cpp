@@ -95,9 +95,9 @@ TEST_F(Cli, TextThatIsNotAnItemPrintsNullAndOneLineOfExplanation)
 
 TEST_F(Cli, InvalidUtf8OnStandardInputIsRead)
 {
-    const ProcessRun r = run({u"parse"_s},
-                         "Item Class: Rings\nRarity: Rare\nStorm \xFF\xFE Knuckle\nTwo-Stone Ring\n--------\n"
-                         "+40 to Strength\n");
+    const ProcessRun r = run(
+        {u"parse"_s}, "Item Class: Rings\nRarity: Rare\nStorm \xFF\xFE Knuckle\nTwo-Stone Ring\n--------\n"
+                      "+40 to Strength\n");
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("\"name\":\"Storm \xEF\xBF\xBD\xEF\xBF\xBD Knuckle\"")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("\"statRef\":\"+# to Strength\""));

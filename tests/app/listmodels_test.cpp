@@ -22,7 +22,8 @@ TEST(PriceListingModel, ShowsSellerStatusAgeAndStockUnderTheModelTester)
     withCharacter.id = u"a"_s;
     withCharacter.listing.indexed = u"2000-01-01T00:00:00Z"_s;
     withCharacter.listing.price = TradeFetchResult::ItemListing::PriceDetails{2.5, u"divine"_s};
-    withCharacter.listing.account = {u"account"_s, u"Character"_s, TradeFetchResult::ItemListing::OnlineStatus{u"afk"_s}};
+    withCharacter.listing.account = {u"account"_s, u"Character"_s,
+                                     TradeFetchResult::ItemListing::OnlineStatus{u"afk"_s}};
     withCharacter.item.ilvl = 84;
     TradeFetchResult::ItemListing bulk;
     bulk.id = u"b"_s;
@@ -69,7 +70,8 @@ TEST(ModifierListModel, RowsFollowTheItemAndEditItsBounds)
     ParsedStat implicitStat = life;
     implicitStat.text = u"+10 to maximum Life (implicit)"_s;
     implicitStat.tradeId = {u"implicit.life"_s};
-    item.modifiers = {ParsedModifier{ModifierType::implicit, {implicitStat}}, ParsedModifier{ModifierType::explicit_, {life}}};
+    item.modifiers = {ParsedModifier{ModifierType::implicit, {implicitStat}},
+                      ParsedModifier{ModifierType::explicit_, {life}}};
     vm.handleNewItem(item);
 
     ASSERT_EQ(model->rowCount(), 2);

@@ -38,7 +38,10 @@ public:
     {
         m_answers.push_back({std::move(outcome), delay});
     }
-    void pushTargeted(std::variant<QString, std::exception_ptr> outcome) { m_targeted.push_back(std::move(outcome)); }
+    void pushTargeted(std::variant<QString, std::exception_ptr> outcome)
+    {
+        m_targeted.push_back(std::move(outcome));
+    }
     const QList<Call> &calls() const { return m_calls; }
     int cancelledCount() const { return m_cancelled; }
 
@@ -60,12 +63,14 @@ public:
         co_return std::get<TradeResult>(answer.outcome);
     }
 
-    QCoro::Task<QString> createTargetedQuery(TradeFetchResult::ItemListing listing, ParsedItem, QString league,
-                                             QSet<QString>, SearchOptions, CancellationToken cancel) override
+    QCoro::Task<QString> createTargetedQuery(TradeFetchResult::ItemListing listing, ParsedItem,
+                                             QString league, QSet<QString>, SearchOptions,
+                                             CancellationToken cancel) override
     {
         m_calls.append({listing.id, league, {}, {}});
         co_await waitUnlessCancelled(cancel, std::chrono::milliseconds(0));
-        auto outcome = m_targeted.empty() ? std::variant<QString, std::exception_ptr>(QString()) : m_targeted.front();
+        auto outcome =
+            m_targeted.empty() ? std::variant<QString, std::exception_ptr>(QString()) : m_targeted.front();
         if (!m_targeted.empty())
             m_targeted.pop_front();
         if (auto *error = std::get_if<std::exception_ptr>(&outcome))
@@ -87,10 +92,8 @@ public:
 
     explicit ScriptedLeagueRepository(Outcome outcome = QList<LeagueOption>{},
                                       std::chrono::milliseconds delay = std::chrono::milliseconds(0))
-        : m_outcome(std::move(outcome))
-        , m_delay(delay)
-    {
-    }
+        : m_outcome(std::move(outcome)), m_delay(delay)
+    {}
     void setOutcome(Outcome outcome) { m_outcome = std::move(outcome); }
     int callCount() const { return m_calls; }
 

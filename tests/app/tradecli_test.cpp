@@ -70,7 +70,7 @@ private:
 TEST_F(TradeCli, QuerySendsWhatTheWindowWouldSendWithThePlayersChoices)
 {
     const ProcessRun r = run({u"query"_s, u"--offline"_s, u"--listed"_s, u"1week"_s, u"--currency"_s,
-                          u"chaos_divine"_s, item(u"rare-ring"_s)});
+                              u"chaos_divine"_s, item(u"rare-ring"_s)});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // The same body, built in this process from the same item and choices.

@@ -8,7 +8,8 @@
 
 FixtureDatabase::FixtureDatabase(const QByteArrayList &itemLines, const QByteArrayList &statLines)
 {
-    const QString error = IndexWriter::writeDatabase(m_dir.path(), itemLines.join('\n'), statLines.join('\n'));
+    const QString error =
+        IndexWriter::writeDatabase(m_dir.path(), itemLines.join('\n'), statLines.join('\n'));
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 

@@ -65,7 +65,8 @@ TEST(PoEDatabase, ItemRunsFollowDiscAndUniqueRules)
         {});
     const PoEDatabase db = fixture.load();
     EXPECT_EQ(names(db.findItemByRef(u"ITEM", u"Map")), (QStringList{u"m1.png"_s, u"m2.png"_s, u"m3.png"_s}));
-    EXPECT_EQ(names(db.findItemByTranslated(u"UNIQUE", u"Kaom's Heart")), (QStringList{u"k1.png"_s, u"k2.png"_s}));
+    EXPECT_EQ(names(db.findItemByTranslated(u"UNIQUE", u"Kaom's Heart")),
+              (QStringList{u"k1.png"_s, u"k2.png"_s}));
     EXPECT_EQ(names(db.findItemByRef(u"ITEM", u"Amber Amulet")), QStringList{u"Amber Amulet.png"_s});
     EXPECT_EQ(db.findItemByRef(u"UNIQUE", u"Amber Amulet"), std::nullopt); // key not indexed
     EXPECT_EQ(db.findItemByRef(u"ITEM", u"amber amulet"), std::nullopt);   // no normalisation
@@ -103,10 +104,11 @@ TEST(PoEDatabase, HashCollisionsGiveAnEmptyListForItemsAndTheOtherRecordForStats
 
 TEST(PoEDatabase, StatLookupsByRefAndMatcherDecodeGroups)
 {
-    const QByteArray group =
-        R"({"resolve":{"strat":"select","test":["WEAPON",null]},"stats":[)" + stat("local", "# to Accuracy Rating") +
-        "," + stat("global", "# to Accuracy Rating") + "]}";
-    const FixtureDatabase fixture({}, {stat("life", "# to maximum Life"), group, "garbage", stat("after", "after #")});
+    const QByteArray group = R"({"resolve":{"strat":"select","test":["WEAPON",null]},"stats":[)" +
+                             stat("local", "# to Accuracy Rating") + "," +
+                             stat("global", "# to Accuracy Rating") + "]}";
+    const FixtureDatabase fixture(
+        {}, {stat("life", "# to maximum Life"), group, "garbage", stat("after", "after #")});
     const PoEDatabase db = fixture.load();
     const auto life = db.findStatByMatchStr(u"# to maximum Life");
     ASSERT_TRUE(life && std::holds_alternative<DBStat>(*life));
@@ -123,7 +125,8 @@ TEST(PoEDatabase, StatLookupsByRefAndMatcherDecodeGroups)
 TEST(PoEDatabase, TradeTagMapKeepsTheLaterRecord)
 {
     const FixtureDatabase fixture({item("ITEM", "Chaos Orb", R"(,"tradeTag":"chaos","exchangeable":true)"),
-                                   item("ITEM", "Chaos Shard", R"(,"tradeTag":"chaos")"), "{broken \"tradeTag\""},
+                                   item("ITEM", "Chaos Shard", R"(,"tradeTag":"chaos")"),
+                                   "{broken \"tradeTag\""},
                                   {});
     const PoEDatabase db = fixture.load();
     ASSERT_TRUE(db.findItemByTradeTag(u"chaos"));
@@ -158,7 +161,8 @@ TEST(PoEDatabase, ShortOrOddIndexFilesFindNothingAndNeverReadPastTheEnd)
     for (int size = 0; size <= 7; ++size)
         EXPECT_EQ(PoEDatabase::binarySearch(row.first(size), hash), std::nullopt) << size;
     EXPECT_EQ(PoEDatabase::binarySearch(row, hash), 0);
-    EXPECT_EQ(PoEDatabase::binarySearch(QByteArray(row + "\x01\x02\x03"), hash), 0); // odd trailing bytes are ignored
+    EXPECT_EQ(PoEDatabase::binarySearch(QByteArray(row + "\x01\x02\x03"), hash),
+              0); // odd trailing bytes are ignored
 
     // An offset far past the end of the file.
     EXPECT_TRUE(PoEDatabase::findRecords(line, 0xFFFFFF00u, u"ITEM", u"Ring", true).isEmpty());

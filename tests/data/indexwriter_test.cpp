@@ -22,7 +22,8 @@ std::vector<Row> rowsOf(const QByteArray &index)
 {
     std::vector<Row> rows;
     for (qsizetype i = 0; i + 8 <= index.size(); i += 8)
-        rows.push_back({qFromLittleEndian<quint32>(index.constData() + i), qFromLittleEndian<quint32>(index.constData() + i + 4)});
+        rows.push_back({qFromLittleEndian<quint32>(index.constData() + i),
+                        qFromLittleEndian<quint32>(index.constData() + i + 4)});
     return rows;
 }
 
@@ -36,7 +37,8 @@ TEST(IndexWriter, OneSortedRowPerKeyAtTheFirstLineCarryingIt)
     const QByteArray ndjson = "alpha beta\nbeta\n\ngamma alpha\n";
     const std::vector<Row> rows = rowsOf(IndexWriter::build(ndjson, wordsAsKeys));
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.hash < b.hash; }));
+    EXPECT_TRUE(
+        std::is_sorted(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.hash < b.hash; }));
     const auto offsetOf = [&](const char16_t *key) {
         for (const Row &r : rows) {
             if (r.hash == Fnv1a::hash32(QStringView(key)))
@@ -56,9 +58,10 @@ TEST(IndexWriter, RecordKeyFunctionsReadTheRightFields)
     EXPECT_EQ(IndexWriter::itemRefKeys(item), QStringList{u"UNIQUE::Ref"_s});
     EXPECT_TRUE(IndexWriter::itemRefKeys("garbage").isEmpty());
 
-    const QByteArray group = R"({"resolve":{"strat":"select"},"stats":[)"
-                             R"({"ref":"a","matchers":[{"string":"m1"},{"string":"m2"}],"better":1,"trade":{"ids":{}}},)"
-                             R"({"ref":"b","matchers":[{"string":"m1"}],"better":1,"trade":{"ids":{}}}]})";
+    const QByteArray group =
+        R"({"resolve":{"strat":"select"},"stats":[)"
+        R"({"ref":"a","matchers":[{"string":"m1"},{"string":"m2"}],"better":1,"trade":{"ids":{}}},)"
+        R"({"ref":"b","matchers":[{"string":"m1"}],"better":1,"trade":{"ids":{}}}]})";
     EXPECT_EQ(IndexWriter::statRefKeys(group), (QStringList{u"a"_s, u"b"_s}));
     EXPECT_EQ(IndexWriter::statMatcherKeys(group), (QStringList{u"m1"_s, u"m2"_s, u"m1"_s}));
 }

@@ -37,17 +37,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BaseTypeLines,
     ::testing::Values(
         LineCase{"Minimal", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i"})", true},
-        LineCase{"NullOptionals", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","w":null,"disc":null})", true},
-        LineCase{"UnknownKeysIgnored", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","x":[1]})", true},
+        LineCase{"NullOptionals",
+                 R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","w":null,"disc":null})", true},
+        LineCase{"UnknownKeysIgnored", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","x":[1]})",
+                 true},
         LineCase{"NoIcon", R"({"name":"n","refName":"r","namespace":"ITEM"})", false},
-        LineCase{"GemWithoutMaxLevel", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","gem":{"vaal":true}})", false},
-        LineCase{"UniqueWithoutBase", R"({"name":"n","refName":"r","namespace":"UNIQUE","icon":"i","unique":{}})", false},
-        LineCase{"CraftableWithoutCategory", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","craftable":{}})", false},
-        LineCase{"WrongTypeForOptional", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","w":"2"})", false},
-        LineCase{"FractionalInteger", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","h":1.5})", false},
+        LineCase{"GemWithoutMaxLevel",
+                 R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","gem":{"vaal":true}})", false},
+        LineCase{"UniqueWithoutBase",
+                 R"({"name":"n","refName":"r","namespace":"UNIQUE","icon":"i","unique":{}})", false},
+        LineCase{"CraftableWithoutCategory",
+                 R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","craftable":{}})", false},
+        LineCase{"WrongTypeForOptional",
+                 R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","w":"2"})", false},
+        LineCase{"FractionalInteger", R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i","h":1.5})",
+                 false},
         LineCase{"Array", R"([1,2])", false},
         LineCase{"Truncated", R"({"name":"n","refName":"r","nam)", false},
-        LineCase{"InvalidUtf8", "{\"name\":\"\xff\xfe\",\"refName\":\"r\",\"namespace\":\"ITEM\",\"icon\":\"i\"}", false}),
+        LineCase{"InvalidUtf8",
+                 "{\"name\":\"\xff\xfe\",\"refName\":\"r\",\"namespace\":\"ITEM\",\"icon\":\"i\"}", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BaseType, EncodesBackTheKeysItDecoded)
@@ -77,13 +85,15 @@ TEST(DBStatOrGroup, TriesAGroupFirstThenAStat)
     EXPECT_EQ(std::get<DBStat>(stat).trade.inverted, true);
 
     try {
-        dbStatOrGroupFromJson(JsonRead::parse(R"({"ref":"r","matchers":[],"trade":{"ids":{}}})")); // no "better"
+        dbStatOrGroupFromJson(
+            JsonRead::parse(R"({"ref":"r","matchers":[],"trade":{"ids":{}}})")); // no "better"
         FAIL() << "expected a decoding error";
     } catch (const DecodingError &e) {
         EXPECT_EQ(e.description(), u"Unable to decode DBStat or DBStatGroup"_s);
     }
     EXPECT_FALSE(dbStatOrGroupFromJsonLine("[]"));
-    EXPECT_FALSE(dbStatOrGroupFromJsonLine(R"({"ref":"r","matchers":[],"better":1,"trade":{"ids":{"explicit":"e"}}})"));
+    EXPECT_FALSE(dbStatOrGroupFromJsonLine(
+        R"({"ref":"r","matchers":[],"better":1,"trade":{"ids":{"explicit":"e"}}})"));
 }
 
 TEST(DBStatOrGroup, GroupTestKeepsNullEntries)

@@ -97,8 +97,10 @@ TEST(MergeGroups, OneCandidateWinsAndOtherStrategiesFallBackToTheFirstStat)
     EXPECT_EQ(resolvedRef(g, none, ModifierType::fractured), u"a"_s);
 
     g.resolve.strat = u"something-else"_s;
-    g.stats = {stat(u"a"_s, {}), stat(u"b"_s, {{u"explicit"_s, {u"e.1"_s}}}), stat(u"c"_s, {{u"explicit"_s, {u"e.2"_s}}})};
-    EXPECT_EQ(resolvedRef(g, none), u"a"_s); // two candidates, not a merge: the group's first, not a candidate
+    g.stats = {stat(u"a"_s, {}), stat(u"b"_s, {{u"explicit"_s, {u"e.1"_s}}}),
+               stat(u"c"_s, {{u"explicit"_s, {u"e.2"_s}}})};
+    EXPECT_EQ(resolvedRef(g, none),
+              u"a"_s); // two candidates, not a merge: the group's first, not a candidate
 }
 
 TEST(ItemCategoryTest, KnowsWeaponsAndArmour)

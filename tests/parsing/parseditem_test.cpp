@@ -91,9 +91,10 @@ TEST(ParsedItemJson, StatReadBackGivesDefaultsForMissingOrUnreadableFields)
 
 TEST(ParsedItemJson, StatReadBackRequiresItsFourKeys)
 {
-    for (const char *json : {R"({"text":"t","tradeId":[],"disabled":false})", R"({"statRef":"r","tradeId":[],"disabled":false})",
-                             R"({"statRef":"r","text":"t","disabled":false})", R"({"statRef":"r","text":"t","tradeId":[]})",
-                             R"({"statRef":"r","text":"t","tradeId":[1],"disabled":false})"}) {
+    for (const char *json :
+         {R"({"text":"t","tradeId":[],"disabled":false})", R"({"statRef":"r","tradeId":[],"disabled":false})",
+          R"({"statRef":"r","text":"t","disabled":false})", R"({"statRef":"r","text":"t","tradeId":[]})",
+          R"({"statRef":"r","text":"t","tradeId":[1],"disabled":false})"}) {
         EXPECT_THROW(parsedStatFromJson(JsonRead::parseObject(json)), DecodingError) << json;
     }
 }

@@ -22,11 +22,13 @@ TEST(JsonWriter, KeepsMemberOrderAndEscapesLikeJson)
     w.member(u"texts", QStringList{});
     w.optionalMember(u"absent", std::optional<int>());
     w.endObject();
-    const QByteArray expected = "{\"z\":1,\"a\":\"q\\\"b\\\\s/\\n\\t\\u0001\xC3\xA9\xE2\x80\x94\",\"list\":[1.5,-2,true,null],"
-                                "\"empty\":{},\"texts\":[]}";
+    const QByteArray expected =
+        "{\"z\":1,\"a\":\"q\\\"b\\\\s/\\n\\t\\u0001\xC3\xA9\xE2\x80\x94\",\"list\":[1.5,-2,true,null],"
+        "\"empty\":{},\"texts\":[]}";
     EXPECT_EQ(w.data(), expected);
     // What it writes, Qt's parser reads back.
-    EXPECT_EQ(QJsonDocument::fromJson(w.data()).object().value(u"a").toString(), u"q\"b\\s/\n\t\x01\u00e9\u2014"_s);
+    EXPECT_EQ(QJsonDocument::fromJson(w.data()).object().value(u"a").toString(),
+              u"q\"b\\s/\n\t\x01\u00e9\u2014"_s);
 }
 
 TEST(JsonWriter, WritesNumbersInTheirShortestForm)

@@ -67,8 +67,9 @@ protected:
     PoETradeRepository repository{api};
 
     TimedOutcome<TradeResult> priceCheck(const ParsedItem &item, const QString &league = u"Mirage"_s,
-                                        const QSet<QString> &disabled = {}, const SearchOptions &options = {},
-                                        const CancellationToken &cancel = {})
+                                         const QSet<QString> &disabled = {},
+                                         const SearchOptions &options = {},
+                                         const CancellationToken &cancel = {})
     {
         return runTask(repository.searchAndFetch(item, league, disabled, options, cancel));
     }

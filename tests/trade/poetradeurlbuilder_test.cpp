@@ -119,8 +119,10 @@ TEST(TradeExchangeWebURL, ABulkSearchOpensOnTheExchangePageWithTheSameEncoding)
         const auto url = PoETradeURLBuilder::tradeExchangeWebURL(league, queryId);
         return url ? url->toEncoded() : QByteArray("(none)");
     };
-    EXPECT_EQ(page(u"Hardcore Settlers"_s, u"Ab12"_s), "https://www.pathofexile.com/trade/exchange/Hardcore%20Settlers/Ab12");
-    EXPECT_EQ(page(u"Standard"_s, u"../x?y"_s), "https://www.pathofexile.com/trade/exchange/Standard/..%2Fx%3Fy");
+    EXPECT_EQ(page(u"Hardcore Settlers"_s, u"Ab12"_s),
+              "https://www.pathofexile.com/trade/exchange/Hardcore%20Settlers/Ab12");
+    EXPECT_EQ(page(u"Standard"_s, u"../x?y"_s),
+              "https://www.pathofexile.com/trade/exchange/Standard/..%2Fx%3Fy");
     EXPECT_EQ(page(u"Standard"_s, u".."_s), "(none)");
 }
 

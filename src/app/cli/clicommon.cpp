@@ -30,7 +30,8 @@ void addCommonOptions(QCommandLineParser &parser)
     parser.addOption({u"data-dir"_s, u"Read the game data from DIR."_s, u"DIR"_s});
 }
 
-std::optional<int> parseArguments(QCommandLineParser &parser, const QString &command, const QStringList &arguments)
+std::optional<int> parseArguments(QCommandLineParser &parser, const QString &command,
+                                  const QStringList &arguments)
 {
     // QCommandLineParser expects the program name first.
     if (!parser.parse(QStringList{u"tessivar-cli "_s + command} + arguments)) {

@@ -12,7 +12,8 @@
 /** What the commands of tessivar-cli share: exit codes, options, input and the game data. */
 namespace Cli {
 
-enum ExitCode {
+enum ExitCode
+{
     Ok = 0,
     Usage = 2,
     NotAnItem = 3,
@@ -30,9 +31,11 @@ void addCommonOptions(QCommandLineParser &parser);
  * Parses a command's arguments. On a usage error prints it with the command's help and
  * returns Usage; on --help prints the help and returns Ok; otherwise nullopt (go on).
  */
-std::optional<int> parseArguments(QCommandLineParser &parser, const QString &command, const QStringList &arguments);
+std::optional<int> parseArguments(QCommandLineParser &parser, const QString &command,
+                                  const QStringList &arguments);
 
-/** Loads the shared game database from --data-dir or the default location; prints the error and returns false on failure. */
+/** Loads the shared game database from --data-dir or the default location; prints the error and returns false
+ * on failure. */
 bool loadDatabase(const QCommandLineParser &parser);
 
 /**

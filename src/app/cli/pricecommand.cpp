@@ -70,8 +70,9 @@ int runPrice(const QStringList &arguments)
     if (parser.isSet(u"json"_s))
         Cli::out() << QString::fromUtf8(toJson(*result)) << u'\n';
     else
-        Cli::printPriceTable(setup.item, league, *result,
-                             PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds));
+        Cli::printPriceTable(
+            setup.item, league, *result,
+            PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds));
     Cli::out().flush();
     return Cli::Ok;
 }

@@ -32,7 +32,6 @@ private:
     std::unique_ptr<Private> d;
 };
 
-
 /**
  * Runs the event loop until the task ends, showing progress. The task's value, or nullopt
  * after printing its error.

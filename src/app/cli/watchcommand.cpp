@@ -23,10 +23,7 @@ namespace {
 class NamedLeague : public LeagueRepositoryType
 {
 public:
-    explicit NamedLeague(QString id)
-        : m_id(std::move(id))
-    {
-    }
+    explicit NamedLeague(QString id) : m_id(std::move(id)) {}
     QCoro::Task<QList<LeagueOption>> loadLeagues(CancellationToken) override
     {
         co_return QList<LeagueOption>{{m_id, true}};
@@ -100,7 +97,8 @@ void printItem(const AppViewModel &vm)
     filter(f.useCorrupted(), u"corrupted"_s, item.isCorrupted ? u"yes"_s : u"no"_s);
     filter(f.useSockets() && item.sockets && item.sockets->linked, u"links"_s,
            item.sockets && item.sockets->linked ? QString::number(*item.sockets->linked) : QString());
-    filter(f.useWhiteSockets(), u"white sockets"_s, item.sockets ? QString::number(item.sockets->white) : QString());
+    filter(f.useWhiteSockets(), u"white sockets"_s,
+           item.sockets ? QString::number(item.sockets->white) : QString());
     filter(f.useMapTier(), u"map tier"_s, bound(f.mapTierMin(), f.mapTierMax()));
     filter(f.useMapQuantity(), u"item quantity"_s, bound(f.mapQuantityMin(), std::nullopt));
     filter(f.useMapRarity(), u"item rarity"_s, bound(f.mapRarityMin(), std::nullopt));
@@ -164,12 +162,15 @@ int runWatch(int argc, char **argv)
     }
 
     // Queued after the view model's own connection, so the item has been adopted by now.
-    QObject::connect(&poller, &ClipboardPollerType::itemDetected, &vm, [&vm] {
-        printItem(vm);
-        // The window waits for the search button on magic and rare items; here nobody can press it.
-        if (!vm.isSearching())
-            vm.performSearch();
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        &poller, &ClipboardPollerType::itemDetected, &vm,
+        [&vm] {
+            printItem(vm);
+            // The window waits for the search button on magic and rare items; here nobody can press it.
+            if (!vm.isSearching())
+                vm.performSearch();
+        },
+        Qt::QueuedConnection);
     QObject::connect(&vm, &AppViewModel::searchFinished, &vm, [&vm](bool succeeded) {
         if (!succeeded) {
             Cli::out() << vm.errorMessage().value_or(QString()) << u'\n';
@@ -181,7 +182,9 @@ int runWatch(int argc, char **argv)
         Cli::printPriceTable(*vm.currentItem(), vm.selectedLeagueId(), result, vm.lastSearchWasBulk());
     });
 
-    Cli::err() << u"Watching the clipboard; copy an item in the game (Ctrl+C). League: %1. Stop with Ctrl+C.\n"_s.arg(league);
+    Cli::err()
+        << u"Watching the clipboard; copy an item in the game (Ctrl+C). League: %1. Stop with Ctrl+C.\n"_s
+               .arg(league);
     Cli::err().flush();
     return app.exec();
 }

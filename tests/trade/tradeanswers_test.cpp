@@ -191,6 +191,7 @@ QByteArray capturedAnswer()
 
 TEST(CapturedFetchAnswer, WithoutBaseTypeTheStrictDecoderRefusesIt)
 {
+    TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
     const QByteArray answer = capturedAnswer();
     ASSERT_FALSE(answer.isEmpty());
     EXPECT_EQ(decodingError([&] { TradeFetchResult::decode(answer); }),
@@ -199,6 +200,7 @@ TEST(CapturedFetchAnswer, WithoutBaseTypeTheStrictDecoderRefusesIt)
 
 TEST(CapturedFetchAnswer, WithBaseTypeAddedAllFifteenListingsDecode)
 {
+    TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
     // Today's answers carry baseType beside typeLine; add it the way the service would.
     QJsonObject root = QJsonDocument::fromJson(capturedAnswer()).object();
     QJsonArray listings = root.value(u"result").toArray();

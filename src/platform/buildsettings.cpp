@@ -31,3 +31,9 @@ QString BuildSettings::donationUrl()
 {
     return fromEnvironment("TESSIVAR_DONATION_URL", u"https://tessivar.org/api/donate"_s);
 }
+
+QDateTime BuildSettings::now()
+{
+    const QDateTime fixed = QDateTime::fromString(qEnvironmentVariable("TESSIVAR_NOW"), Qt::ISODateWithMs);
+    return fixed.isValid() && fixed.timeSpec() != Qt::LocalTime ? fixed : QDateTime::currentDateTime();
+}

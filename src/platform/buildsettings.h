@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 /**
@@ -17,4 +18,10 @@ QString tradeSiteBaseUrl();
 QString updateFeedUrl();
 /** Donation service. Override: TESSIVAR_DONATION_URL. */
 QString donationUrl();
+/**
+ * The time listing ages are counted from: the clock. Override: TESSIVAR_NOW, an ISO 8601
+ * time with a zone (the stand-in trade service dates its listings from it too), so tests
+ * and screenshots show the same ages on every run. Ignored when it does not read.
+ */
+QDateTime now();
 } // namespace BuildSettings

@@ -11,8 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-FakeTradeServiceProcess::FakeTradeServiceProcess()
+FakeTradeServiceProcess::FakeTradeServiceProcess(const QProcessEnvironment &environment)
 {
+    m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QString::fromUtf8(FAKE_TRADE_API_PATH), {u"--port"_s, u"0"_s});
     if (!m_process.waitForStarted(5000)) {

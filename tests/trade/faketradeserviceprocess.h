@@ -15,8 +15,12 @@
 class FakeTradeServiceProcess
 {
 public:
-    /** Starts the program and waits for the address it prints; a test fails when it does not start. */
-    FakeTradeServiceProcess();
+    /**
+     * Starts the program in the environment and waits for the address it prints; a test
+     * fails when it does not start.
+     */
+    explicit FakeTradeServiceProcess(
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     ~FakeTradeServiceProcess();
 
     bool isRunning() const { return !m_apiBaseUrl.isEmpty(); }

@@ -60,6 +60,9 @@ public:
 
     /** The policy a kind belongs to now: the last one its answers named, else "#" + kind. */
     QString policyOf(const QString &kind) const;
+    /** What is kept, for checking that it stays bounded. */
+    qsizetype rememberedRequests() const { return m_requests.size(); }
+    qsizetype rememberedPolicies() const { return m_policies.size(); }
 
 private:
     struct Request

@@ -58,11 +58,12 @@ bool isSafeRedirect(const QUrl &from, const QUrl &to)
            (to.scheme() == u"https" || (to.scheme() == u"http" && from.scheme() == u"http"));
 }
 
-void watchReply(QNetworkReply *reply, const std::shared_ptr<Refusal> &refusal)
+void watchReply(QNetworkReply *reply, const QUrl &requested, const std::shared_ptr<Refusal> &refusal)
 {
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, refusal](const QUrl &url) {
-        const QUrl target = reply->url().resolved(url);
-        if (isSafeRedirect(reply->url(), target)) {
+    // Each step is judged against the address first asked for, so no chain of steps leaves its host.
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, requested, refusal](const QUrl &url) {
+        const QUrl target = requested.resolved(url);
+        if (isSafeRedirect(requested, target)) {
             Q_EMIT reply->redirectAllowed();
             return;
         }
@@ -100,7 +101,7 @@ QCoro::Task<TradeHttpAnswer> TradeHttp::send(QPointer<QNetworkAccessManager> net
     ReplyGuard reply(request.method == "POST" ? network->post(request.request, request.body)
                                               : network->sendCustomRequest(request.request, request.method));
     const auto refusal = std::make_shared<Refusal>();
-    watchReply(reply.get(), refusal);
+    watchReply(reply.get(), request.request.url(), refusal);
     // Queued, so that the caller of cancel() is not re-entered by this coroutine.
     QObject::connect(cancel.notifier(), &CancellationNotifier::cancelled, reply.get(), &QNetworkReply::abort,
                      Qt::QueuedConnection);

@@ -214,13 +214,15 @@ void FakeTradeService::respond(QTcpSocket *socket, const Answer &answer, const H
             announced = body.size();
     }
     // Without a length the body ends where the connection does.
-    const bool closeAfter = drop || fault.value(u"omitLength").toBool();
+    // A redirect closes its connection: Qt's HTTP server of 6.4 may hand the request before
+    // it to the handler again when the next one arrives on the same connection.
+    const bool closeAfter = drop || fault.value(u"omitLength").toBool() || answer.status == 302;
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
     head += "Content-Type: " + answer.contentType + "\r\n";
-    if (fault.value(u"omitLength").toBool())
+    if (closeAfter && !drop)
         head += "Connection: close\r\n";
-    else
+    if (!fault.value(u"omitLength").toBool())
         head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
     for (const auto &[name, value] : headers)
         head += name + ": " + value + "\r\n";

@@ -52,6 +52,7 @@ QCoro::Task<> waitForRateLimit(CancellationToken token, std::chrono::millisecond
 
 QString rateLimitWaitText(std::chrono::milliseconds remaining)
 {
-    const qint64 seconds = std::max<qint64>(1, std::chrono::ceil<std::chrono::seconds>(remaining).count());
+    // To the nearest second: a wait of 4.25 s reads "4 s"; none reads "0 s".
+    const qint64 seconds = std::max<qint64>(1, std::chrono::round<std::chrono::seconds>(remaining).count());
     return QStringLiteral("Waiting %1 s for the trade site's rate limit").arg(seconds);
 }

@@ -62,5 +62,6 @@ private:
 /** The same, announced as a wait for the trade site's rate limit while it lasts. */
 [[nodiscard]] QCoro::Task<> waitForRateLimit(CancellationToken token, std::chrono::milliseconds delay);
 
-/** "Waiting 4 s for the trade site's rate limit": the status shown while such a wait lasts. */
+/** "Waiting 4 s for the trade site's rate limit", to the nearest second (at least 1): the status shown while
+ * such a wait lasts. */
 QString rateLimitWaitText(std::chrono::milliseconds remaining);

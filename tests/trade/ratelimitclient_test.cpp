@@ -155,10 +155,11 @@ TEST_F(RateLimitClientTest, CancellingDuringARateLimitWaitEndsAtOnceWithNothingS
     EXPECT_EQ(service().requests().size(), 1);
 }
 
-TEST(RateLimitWaitText, SaysTheWholeSecondsLeft)
+TEST(RateLimitWaitText, SaysTheSecondsLeftAndNeverZero)
 {
     EXPECT_EQ(rateLimitWaitText(4000ms), u"Waiting 4 s for the trade site's rate limit");
-    EXPECT_EQ(rateLimitWaitText(3001ms), u"Waiting 4 s for the trade site's rate limit");
+    EXPECT_EQ(rateLimitWaitText(4250ms), u"Waiting 4 s for the trade site's rate limit");
+    EXPECT_EQ(rateLimitWaitText(3600ms), u"Waiting 4 s for the trade site's rate limit");
     EXPECT_EQ(rateLimitWaitText(1ms), u"Waiting 1 s for the trade site's rate limit");
 }
 

@@ -5,10 +5,11 @@
 #include "app/cli/pricetable.h"
 #include "app/cli/searchflags.h"
 #include "app/cli/tradewait.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
 #include "trade/leaguerepository.h"
 #include "trade/leagueselection.h"
+#include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
 
 #include <algorithm>
@@ -45,18 +46,21 @@ int runPrice(const QStringList &arguments)
     const std::optional<QStringList> texts = Cli::readInputs(files);
     if (!texts)
         return Cli::Usage;
-    if (!Cli::loadDatabase(parser))
+    const PoEDatabase *database = Cli::loadDatabase(parser);
+    if (!database)
         return Cli::DataUnavailable;
 
     const bool json = parser.isSet(u"json"_s);
     QString league = parser.value(u"league"_s);
+    const ItemParser itemParser(*database);
+    PoETradeRepository repository(PoETradeAPI::shared(), *database);
     int exitCode = Cli::Ok;
     bool printedTable = false;
     for (qsizetype i = 0; i < texts->size(); ++i) {
         const QString where = files.isEmpty() ? u"standard input"_s : files.at(i);
         // Failures name their file when there are several.
         const QString context = texts->size() > 1 ? where : QString();
-        const std::optional<ParsedItem> item = ItemParser::shared().parse(texts->at(i));
+        const std::optional<ParsedItem> item = itemParser.parse(texts->at(i));
         if (!item) {
             Cli::err()
                 << u"tessivar-cli price: %1 is not a Path of Exile item (its first line must begin with "
@@ -67,7 +71,7 @@ int runPrice(const QStringList &arguments)
             exitCode = std::max<int>(exitCode, Cli::NotAnItem);
             continue;
         }
-        const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*item);
+        const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*database, *item);
         const SearchOptions options = Cli::firstSearchOptions(setup, *flags);
 
         if (league.isEmpty()) {
@@ -80,8 +84,8 @@ int runPrice(const QStringList &arguments)
 
         const std::optional<TradeResult> result = Cli::awaitTrade(
             [&](CancellationToken token) {
-                return PoETradeRepository::shared()->searchAndFetch(
-                    setup.item, league, setup.disabledModifierTradeIds, options, token);
+                return repository.searchAndFetch(setup.item, league, setup.disabledModifierTradeIds, options,
+                                                 token);
             },
             context);
         if (!result) {

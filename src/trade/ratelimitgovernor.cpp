@@ -30,27 +30,31 @@ RateLimitGovernor::Decision RateLimitGovernor::decide(const QString &kind, TimeP
             return {ceil<milliseconds>(it->restrictedUntil - now), true};
         sendAt = it->restrictedUntil;
     }
+    // When each of the policy's requests was answered (nullopt: still in flight).
+    QList<std::optional<TimePoint>> requests;
+    for (const Request &request : m_requests) {
+        if (policyOf(request.kind) == policy)
+            requests.append(request.answeredAt);
+    }
     for (const Limit &limit : it->limits)
-        sendAt = std::max(sendAt, freeAt(policy, *it, limit, now));
+        sendAt = std::max(sendAt, freeAt(requests, *it, limit, now));
     return {ceil<milliseconds>(sendAt - now), false};
 }
 
-RateLimitGovernor::TimePoint RateLimitGovernor::freeAt(const QString &policy, const Policy &state,
-                                                       const Limit &limit, TimePoint now) const
+RateLimitGovernor::TimePoint RateLimitGovernor::freeAt(const QList<std::optional<TimePoint>> &requests,
+                                                       const Policy &state, const Limit &limit, TimePoint now)
 {
     if (limit.maxHits <= 0 || limit.period <= 0s)
         return now;
     QList<TimePoint> hits;
     QList<TimePoint> counted; // answered by the time of the announcement: what its count is made of
-    for (const Request &request : m_requests) {
-        if (policyOf(request.kind) != policy)
-            continue;
-        if (!request.answeredAt)
+    for (const std::optional<TimePoint> &answeredAt : requests) {
+        if (!answeredAt)
             hits.append(now);
-        else if (limit.countedHits && *request.answeredAt <= state.announcedAt)
-            counted.append(*request.answeredAt);
+        else if (limit.countedHits && *answeredAt <= state.announcedAt)
+            counted.append(*answeredAt);
         else
-            hits.append(*request.answeredAt);
+            hits.append(*answeredAt);
     }
     if (limit.countedHits) {
         // The latest of Tessivar's own requests in the window are the hits counted; the

@@ -84,8 +84,12 @@ private:
         TimePoint restrictedUntil{};
     };
 
-    /** When the next request under the limit may go out without breaking it. */
-    TimePoint freeAt(const QString &policy, const Policy &state, const Limit &limit, TimePoint now) const;
+    /**
+     * When the next request under the limit may go out without breaking it, given when the
+     * policy's requests were answered (nullopt: in flight).
+     */
+    static TimePoint freeAt(const QList<std::optional<TimePoint>> &requests, const Policy &state,
+                            const Limit &limit, TimePoint now);
     void forgetOldRequests(TimePoint now);
 
     QHash<QString, QString> m_policyOfKind;

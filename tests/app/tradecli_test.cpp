@@ -61,6 +61,14 @@ protected:
         return TestItems::dataDir() + u"/items/"_s + name + u".txt"_s;
     }
     static FakeTradeServiceProcess &service() { return *s_service; }
+    /** A text file that is not an item, in the directory; its path, or "" when it cannot be written. */
+    static QString writeNote(const QTemporaryDir &dir)
+    {
+        QFile note(dir.filePath(u"note.txt"_s));
+        if (!note.open(QIODevice::WriteOnly) || note.write("Hello, exile.\n") < 0)
+            return {};
+        return note.fileName();
+    }
     static QString dataDir() { return s_dataDir->path(); }
 
 private:
@@ -271,13 +279,11 @@ TEST_F(TradeCli, PriceSendsNothingMoreWhileTheTradeSiteAsksForALongWait)
 TEST_F(TradeCli, PriceGoesOnPastATextThatIsNotAnItem)
 {
     QTemporaryDir dir;
-    QFile note(dir.filePath(u"note.txt"_s));
-    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
-    note.write("Hello, exile.\n");
-    note.close();
+    const QString note = writeNote(dir);
+    ASSERT_FALSE(note.isEmpty());
     service().setScript(QJsonDocument::fromJson(R"({"search": {"results": 1}})").object());
     const ProcessRun r =
-        run({u"price"_s, u"--league"_s, u"Mirage"_s, u"--json"_s, note.fileName(), item(u"rare-ring"_s)});
+        run({u"price"_s, u"--league"_s, u"Mirage"_s, u"--json"_s, note, item(u"rare-ring"_s)});
     EXPECT_EQ(r.exitCode, 3);
     ASSERT_EQ(r.lines().size(), 2) << r.out.toStdString();
     EXPECT_EQ(r.lines().at(0), "null");
@@ -299,11 +305,9 @@ TEST_F(TradeCli, PriceErrorsPrintTheDescriptionAndExitWithFive)
 TEST_F(TradeCli, PriceOfATextThatIsNotAnItemExitsWithThree)
 {
     QTemporaryDir dir;
-    QFile note(dir.filePath(u"note.txt"_s));
-    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
-    note.write("Hello, exile.\n");
-    note.close();
-    const ProcessRun r = run({u"price"_s, note.fileName(), u"--league"_s, u"Mirage"_s});
+    const QString note = writeNote(dir);
+    ASSERT_FALSE(note.isEmpty());
+    const ProcessRun r = run({u"price"_s, note, u"--league"_s, u"Mirage"_s});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_TRUE(r.err.contains("is not a Path of Exile item")) << r.err.toStdString();
     EXPECT_TRUE(service().requests().isEmpty());

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/cli/clicommon.h"
 
+#include "data/itemparser.h"
 #include "data/poedatabase.h"
 
 #include <QFile>
@@ -86,6 +87,30 @@ std::optional<QStringList> readInputs(const QStringList &files)
         texts.append(QString::fromUtf8(file.readAll()));
     }
     return texts;
+}
+
+void printNotAnItem(const QString &command, const QString &where)
+{
+    err()
+        << u"tessivar-cli %1: %2 is not a Path of Exile item (its first line must begin with \"Item Class: \")\n"_s
+               .arg(command, where);
+    err().flush();
+}
+
+std::variant<ParsedItem, int> readOneItem(const QCommandLineParser &parser, const QString &command)
+{
+    const QStringList files = parser.positionalArguments();
+    const std::optional<QStringList> texts = readInputs(files.mid(0, 1));
+    if (!texts)
+        return Usage;
+    if (!loadDatabase(parser))
+        return DataUnavailable;
+    std::optional<ParsedItem> item = ItemParser::shared().parse(texts->first());
+    if (!item) {
+        printNotAnItem(command, files.isEmpty() ? u"standard input"_s : files.first());
+        return NotAnItem;
+    }
+    return std::move(*item);
 }
 
 } // namespace Cli

@@ -2,12 +2,15 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "parsing/parseditem.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 #include <optional>
+#include <variant>
 
 /** What the commands of tessivar-cli share: exit codes, options, input and the game data. */
 namespace Cli {
@@ -44,5 +47,15 @@ bool loadDatabase(const QCommandLineParser &parser);
  * file cannot be read.
  */
 std::optional<QStringList> readInputs(const QStringList &files);
+
+/** Says on standard error that the text from `where` is not an item, and why. */
+void printNotAnItem(const QString &command, const QString &where);
+
+/**
+ * The item of a command that works on one item text: the positional FILE's text, or
+ * standard input's without one, parsed with the game data of --data-dir. On failure prints
+ * why and gives the exit code instead (Usage, DataUnavailable or NotAnItem).
+ */
+std::variant<ParsedItem, int> readOneItem(const QCommandLineParser &parser, const QString &command);
 
 } // namespace Cli

@@ -4,7 +4,6 @@
 #include "app/cli/commands.h"
 #include "compare/comparejson.h"
 #include "compare/compareoverlayviewmodel.h"
-#include "data/itemparser.h"
 #include "data/itemsetupusecase.h"
 #include "platform/error.h"
 #include "platform/jsonread.h"
@@ -91,20 +90,11 @@ int runCompare(const QStringList &arguments)
     const auto listing = readListing(parser.value(u"listing"_s), index);
     if (const int *exit = std::get_if<int>(&listing))
         return *exit;
-    const std::optional<QStringList> texts = Cli::readInputs(files);
-    if (!texts)
-        return Cli::Usage;
-    if (!Cli::loadDatabase(parser))
-        return Cli::DataUnavailable;
-    const std::optional<ParsedItem> item = ItemParser::shared().parse(texts->first());
-    if (!item) {
-        Cli::err() << u"tessivar-cli compare: %1 is not a Path of Exile item (its first line must begin with "
-                      u"\"Item Class: \")\n"_s.arg(files.isEmpty() ? u"standard input"_s : files.first());
-        Cli::err().flush();
-        return Cli::NotAnItem;
-    }
+    const std::variant<ParsedItem, int> item = Cli::readOneItem(parser, u"compare"_s);
+    if (const int *exit = std::get_if<int>(&item))
+        return *exit;
     // The window compares the item as its set-up left it, so the command does too.
-    const ParsedItem current = ItemSetupUseCase::setup(*item).item;
+    const ParsedItem current = ItemSetupUseCase::setup(std::get<ParsedItem>(item)).item;
     Cli::out() << QString::fromUtf8(toJson(CompareOverlayViewModel::buildSections(
                       current, std::get<TradeFetchResult::ItemListing>(listing))))
                << u'\n';

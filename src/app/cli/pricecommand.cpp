@@ -5,7 +5,6 @@
 #include "app/cli/pricetable.h"
 #include "app/cli/searchflags.h"
 #include "app/cli/tradewait.h"
-#include "data/itemparser.h"
 #include "data/itemsetupusecase.h"
 #include "trade/leaguerepository.h"
 #include "trade/leagueselection.h"
@@ -40,19 +39,10 @@ int runPrice(const QStringList &arguments)
         return Cli::Usage;
     }
 
-    const std::optional<QStringList> texts = Cli::readInputs(files);
-    if (!texts)
-        return Cli::Usage;
-    if (!Cli::loadDatabase(parser))
-        return Cli::DataUnavailable;
-    const std::optional<ParsedItem> item = ItemParser::shared().parse(texts->first());
-    if (!item) {
-        Cli::err() << u"tessivar-cli price: %1 is not a Path of Exile item (its first line must begin with "
-                      u"\"Item Class: \")\n"_s.arg(files.isEmpty() ? u"standard input"_s : files.first());
-        Cli::err().flush();
-        return Cli::NotAnItem;
-    }
-    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*item);
+    const std::variant<ParsedItem, int> item = Cli::readOneItem(parser, u"price"_s);
+    if (const int *exit = std::get_if<int>(&item))
+        return *exit;
+    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(std::get<ParsedItem>(item));
     const SearchOptions options = Cli::firstSearchOptions(setup, *flags);
 
     QString league = parser.value(u"league"_s);

@@ -2,7 +2,11 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include <QObject>
 #include <QString>
+
+namespace CompareColors {
+Q_NAMESPACE
 
 /**
  * The colours of a comparison, by name. The model only names them: the window's theme
@@ -20,6 +24,10 @@ enum class CompareColor
     fracturedMod,
     enchantMod,
 };
+Q_ENUM_NS(CompareColor)
+} // namespace CompareColors
 
-/** "primary", "green", "red", "implicitMod", "explicitMod", "craftedMod", "fracturedMod", "enchantMod". */
+using CompareColors::CompareColor;
+
+/** The colour's name as written above: "primary", "green", "implicitMod", ... */
 QString colorName(CompareColor color);

@@ -100,11 +100,39 @@ QList<ModEntry> listingProperties(const ItemDetails &item)
     return entries;
 }
 
-ModEntry modEntry(const QString &line, CompareColor color, std::optional<QString> badge)
+struct Look
+{
+    CompareColor color = CompareColor::primary;
+    std::optional<QString> badge;
+};
+
+/** How a modifier kind's lines look on either side. */
+Look lookOf(ModifierType type)
+{
+    switch (type) {
+    case ModifierType::implicit:
+        return {CompareColor::implicitMod, std::nullopt};
+    case ModifierType::explicit_:
+        return {CompareColor::explicitMod, u"Explicit"_s};
+    case ModifierType::crafted:
+        return {CompareColor::craftedMod, u"Crafted"_s};
+    case ModifierType::fractured:
+        return {CompareColor::fracturedMod, u"Fractured"_s};
+    case ModifierType::enchant:
+        return {CompareColor::enchantMod, u"Enchant"_s};
+    default: { // scourge, veiled, necropolis, imbued
+        const QString raw = rawValue(type);
+        return {CompareColor::primary, raw.left(1).toUpper() + raw.mid(1)};
+    }
+    }
+}
+
+ModEntry modEntry(const QString &line, ModifierType type)
 {
     QString text = CompareOverlayViewModel::cleanModText(line);
     QString key = CompareOverlayViewModel::numberKey(text);
-    return {std::move(text), color, std::move(badge), std::move(key)};
+    Look look = lookOf(type);
+    return {std::move(text), look.color, std::move(look.badge), std::move(key)};
 }
 
 QList<ModEntry> itemModifiers(const ParsedItem &item, bool implicits)
@@ -113,53 +141,25 @@ QList<ModEntry> itemModifiers(const ParsedItem &item, bool implicits)
     for (const ParsedModifier &modifier : item.modifiers) {
         if (modifier.type == ModifierType::pseudo || (modifier.type == ModifierType::implicit) != implicits)
             continue;
-        CompareColor color = CompareColor::primary;
-        std::optional<QString> badge;
-        switch (modifier.type) {
-        case ModifierType::implicit:
-            color = CompareColor::implicitMod;
-            break;
-        case ModifierType::explicit_:
-            color = CompareColor::explicitMod;
-            badge = u"Explicit"_s;
-            break;
-        case ModifierType::crafted:
-            color = CompareColor::craftedMod;
-            badge = u"Crafted"_s;
-            break;
-        case ModifierType::fractured:
-            color = CompareColor::fracturedMod;
-            badge = u"Fractured"_s;
-            break;
-        case ModifierType::enchant:
-            color = CompareColor::enchantMod;
-            badge = u"Enchant"_s;
-            break;
-        default: { // scourge, veiled, necropolis, imbued
-            const QString raw = rawValue(modifier.type);
-            badge = raw.left(1).toUpper() + raw.mid(1);
-        }
-        }
         for (const ParsedStat &stat : modifier.stats)
-            entries.append(modEntry(stat.text, color, badge));
+            entries.append(modEntry(stat.text, modifier.type));
     }
     return entries;
 }
 
-void appendMods(QList<ModEntry> &entries, const std::optional<QStringList> &lines, CompareColor color,
-                const std::optional<QString> &badge)
+void appendMods(QList<ModEntry> &entries, const std::optional<QStringList> &lines, ModifierType type)
 {
     for (const QString &line : lines.value_or(QStringList{}))
-        entries.append(modEntry(line, color, badge));
+        entries.append(modEntry(line, type));
 }
 
 QList<ModEntry> listingExplicits(const ItemDetails &item)
 {
     QList<ModEntry> entries;
-    appendMods(entries, item.explicitMods, CompareColor::explicitMod, u"Explicit"_s);
-    appendMods(entries, item.craftedMods, CompareColor::craftedMod, u"Crafted"_s);
-    appendMods(entries, item.fracturedMods, CompareColor::fracturedMod, u"Fractured"_s);
-    appendMods(entries, item.enchantMods, CompareColor::enchantMod, u"Enchant"_s);
+    appendMods(entries, item.explicitMods, ModifierType::explicit_);
+    appendMods(entries, item.craftedMods, ModifierType::crafted);
+    appendMods(entries, item.fracturedMods, ModifierType::fractured);
+    appendMods(entries, item.enchantMods, ModifierType::enchant);
     return entries;
 }
 
@@ -202,7 +202,7 @@ QList<CompareSection> CompareOverlayViewModel::buildSections(const ParsedItem &c
     const bool listingCorrupted = other.corrupted.value_or(false);
     const QList<ModEntry> itemImplicits = itemModifiers(currentItem, true);
     QList<ModEntry> listingImplicits;
-    appendMods(listingImplicits, other.implicitMods, CompareColor::implicitMod, std::nullopt);
+    appendMods(listingImplicits, other.implicitMods, ModifierType::implicit);
     const QList<ModEntry> none;
 
     // Each side's implicits go to "Implicit" or "Corrupted Implicit" by that side's own corruption.

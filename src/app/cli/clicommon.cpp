@@ -2,8 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/cli/clicommon.h"
 
-#include "data/itemparser.h"
 #include "data/poedatabase.h"
+#include "item/itemparser.h"
 
 #include <QFile>
 

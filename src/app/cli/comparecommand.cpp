@@ -4,7 +4,7 @@
 #include "app/cli/commands.h"
 #include "compare/comparejson.h"
 #include "compare/compareoverlayviewmodel.h"
-#include "data/itemsetupusecase.h"
+#include "item/itemsetupusecase.h"
 #include "platform/error.h"
 #include "platform/jsonread.h"
 

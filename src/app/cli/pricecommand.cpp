@@ -5,7 +5,7 @@
 #include "app/cli/pricetable.h"
 #include "app/cli/searchflags.h"
 #include "app/cli/tradewait.h"
-#include "data/itemsetupusecase.h"
+#include "item/itemsetupusecase.h"
 #include "trade/leaguerepository.h"
 #include "trade/leagueselection.h"
 #include "trade/poetraderepository.h"

@@ -4,6 +4,7 @@
 // the app view model's item and listing, and "Check in Trade".
 #include "app/clipboardpoller.h"
 #include "app/scriptedrepositories.h"
+#include "common/testdatabase.h"
 #include "compare/compareoverlayviewmodel.h"
 #include "platform/urlopener.h"
 
@@ -95,8 +96,8 @@ protected:
     void SetUp() override
     {
         trade = std::make_shared<ScriptedTradeRepository>();
-        vm = std::make_unique<AppViewModel>(trade, std::make_shared<ScriptedLeagueRepository>(), &poller,
-                                            &opener);
+        vm = std::make_unique<AppViewModel>(TestDatabase::fixture(), trade,
+                                            std::make_shared<ScriptedLeagueRepository>(), &poller, &opener);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isLoadingLeagues(); }, 3000));
         trade->push(TradeResult{
             u"q"_s,

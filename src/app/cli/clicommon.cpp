@@ -49,18 +49,19 @@ std::optional<int> parseArguments(QCommandLineParser &parser, const QString &com
     return std::nullopt;
 }
 
-bool loadDatabase(const QCommandLineParser &parser)
+const PoEDatabase *loadDatabase(const QCommandLineParser &parser)
 {
     std::optional<QString> root;
     if (parser.isSet(u"data-dir"_s))
         root = parser.value(u"data-dir"_s);
+    PoEDatabase &database = PoEDatabase::shared();
     try {
-        PoEDatabase::shared().load(root);
-        return true;
+        database.load(root);
+        return &database;
     } catch (const Error &e) {
         err() << u"tessivar-cli: could not load the game data: %1\n"_s.arg(e.description());
         err().flush();
-        return false;
+        return nullptr;
     }
 }
 
@@ -97,20 +98,21 @@ void printNotAnItem(const QString &command, const QString &where)
     err().flush();
 }
 
-std::variant<ParsedItem, int> readOneItem(const QCommandLineParser &parser, const QString &command)
+std::variant<OneItem, int> readOneItem(const QCommandLineParser &parser, const QString &command)
 {
     const QStringList files = parser.positionalArguments();
     const std::optional<QStringList> texts = readInputs(files.mid(0, 1));
     if (!texts)
         return Usage;
-    if (!loadDatabase(parser))
+    const PoEDatabase *database = loadDatabase(parser);
+    if (!database)
         return DataUnavailable;
-    std::optional<ParsedItem> item = ItemParser::shared().parse(texts->first());
+    std::optional<ParsedItem> item = ItemParser(*database).parse(texts->first());
     if (!item) {
         printNotAnItem(command, files.isEmpty() ? u"standard input"_s : files.first());
         return NotAnItem;
     }
-    return std::move(*item);
+    return OneItem{database, std::move(*item)};
 }
 
 } // namespace Cli

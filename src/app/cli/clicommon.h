@@ -12,6 +12,8 @@
 #include <optional>
 #include <variant>
 
+class PoEDatabase;
+
 /** What the commands of tessivar-cli share: exit codes, options, input and the game data. */
 namespace Cli {
 
@@ -37,9 +39,11 @@ void addCommonOptions(QCommandLineParser &parser);
 std::optional<int> parseArguments(QCommandLineParser &parser, const QString &command,
                                   const QStringList &arguments);
 
-/** Loads the shared game database from --data-dir or the default location; prints the error and returns false
- * on failure. */
-bool loadDatabase(const QCommandLineParser &parser);
+/**
+ * Loads the program's game database (PoEDatabase::shared()) from --data-dir or the default
+ * location and returns it; nullptr after printing the error when it cannot be loaded.
+ */
+const PoEDatabase *loadDatabase(const QCommandLineParser &parser);
 
 /**
  * The texts to work on: each file's bytes, or standard input's when there are no files,
@@ -51,11 +55,17 @@ std::optional<QStringList> readInputs(const QStringList &files);
 /** Says on standard error that the text from `where` is not an item, and why. */
 void printNotAnItem(const QString &command, const QString &where);
 
+struct OneItem
+{
+    const PoEDatabase *database; // the loaded game data, for the set-up and the search
+    ParsedItem item;
+};
+
 /**
  * The item of a command that works on one item text: the positional FILE's text, or
  * standard input's without one, parsed with the game data of --data-dir. On failure prints
  * why and gives the exit code instead (Usage, DataUnavailable or NotAnItem).
  */
-std::variant<ParsedItem, int> readOneItem(const QCommandLineParser &parser, const QString &command);
+std::variant<OneItem, int> readOneItem(const QCommandLineParser &parser, const QString &command);
 
 } // namespace Cli

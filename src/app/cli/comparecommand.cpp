@@ -90,11 +90,12 @@ int runCompare(const QStringList &arguments)
     const auto listing = readListing(parser.value(u"listing"_s), index);
     if (const int *exit = std::get_if<int>(&listing))
         return *exit;
-    const std::variant<ParsedItem, int> item = Cli::readOneItem(parser, u"compare"_s);
-    if (const int *exit = std::get_if<int>(&item))
+    const std::variant<Cli::OneItem, int> input = Cli::readOneItem(parser, u"compare"_s);
+    if (const int *exit = std::get_if<int>(&input))
         return *exit;
+    const auto &[database, item] = std::get<Cli::OneItem>(input);
     // The window compares the item as its set-up left it, so the command does too.
-    const ParsedItem current = ItemSetupUseCase::setup(std::get<ParsedItem>(item)).item;
+    const ParsedItem current = ItemSetupUseCase::setup(*database, item).item;
     Cli::out() << QString::fromUtf8(toJson(CompareOverlayViewModel::buildSections(
                       current, std::get<TradeFetchResult::ItemListing>(listing))))
                << u'\n';

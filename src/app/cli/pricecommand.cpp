@@ -8,6 +8,7 @@
 #include "item/itemsetupusecase.h"
 #include "trade/leaguerepository.h"
 #include "trade/leagueselection.h"
+#include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
 
 using namespace Qt::StringLiterals;
@@ -39,10 +40,11 @@ int runPrice(const QStringList &arguments)
         return Cli::Usage;
     }
 
-    const std::variant<ParsedItem, int> item = Cli::readOneItem(parser, u"price"_s);
-    if (const int *exit = std::get_if<int>(&item))
+    const std::variant<Cli::OneItem, int> input = Cli::readOneItem(parser, u"price"_s);
+    if (const int *exit = std::get_if<int>(&input))
         return *exit;
-    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(std::get<ParsedItem>(item));
+    const auto &[database, item] = std::get<Cli::OneItem>(input);
+    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*database, item);
     const SearchOptions options = Cli::firstSearchOptions(setup, *flags);
 
     QString league = parser.value(u"league"_s);
@@ -53,7 +55,8 @@ int runPrice(const QStringList &arguments)
         league = LeagueSelectionPolicy::defaultLeagueId(*leagues);
     }
 
-    const std::optional<TradeResult> result = Cli::awaitTrade(PoETradeRepository::shared()->searchAndFetch(
+    PoETradeRepository repository(PoETradeAPI::shared(), *database);
+    const std::optional<TradeResult> result = Cli::awaitTrade(repository.searchAndFetch(
         setup.item, league, setup.disabledModifierTradeIds, options, CancellationToken()));
     if (!result)
         return Cli::TradeServiceError;

@@ -299,6 +299,44 @@ TEST_F(AppViewModelTest, FailuresShowTheirDescription)
     EXPECT_EQ(vm->priceListings()->rowCount(), 0);
 }
 
+TEST_F(AppViewModelTest, ARateLimitWaitIsShownCountingDownUntilTheSearchGoesOn)
+{
+    vm->handleNewItem(rareItem());
+    QSignalSpy changes(vm.get(), &AppViewModel::rateLimitStatusChanged);
+    trade->pushAfterRateLimitWait(result(u"q"_s, {listing(u"a"_s, 5)}), 1400ms);
+    vm->performSearch();
+    EXPECT_EQ(vm->rateLimitStatus(), u"Waiting 1 s for the trade site's rate limit"_s);
+    EXPECT_TRUE(vm->isSearching());
+
+    // The search lands when the wait is over, and the status goes with the wait.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isSearching(); }, 10'000));
+    EXPECT_EQ(vm->rateLimitStatus(), QString());
+    EXPECT_EQ(listingIds(*vm), QStringList{u"a"_s});
+    EXPECT_GE(changes.size(), 2);
+}
+
+TEST_F(AppViewModelTest, AWaitOfAReplacedSearchDoesNotLingerOrHideTheNewOne)
+{
+    vm->handleNewItem(rareItem());
+    trade->pushAfterRateLimitWait(result(u"old"_s, {listing(u"old"_s, 1)}), 60'000ms);
+    trade->pushAfterRateLimitWait(result(u"new"_s, {listing(u"new"_s, 2)}), 3'000ms);
+    trade->push(result(u"newest"_s, {listing(u"newest"_s, 3)}));
+    vm->performSearch();
+    EXPECT_EQ(vm->rateLimitStatus(), u"Waiting 60 s for the trade site's rate limit"_s);
+
+    // The second search waits too: the first one's wait ending by its cancellation keeps it shown.
+    vm->performSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trade->cancelledCount() == 1; }, 5000));
+    EXPECT_EQ(vm->rateLimitStatus(), u"Waiting 3 s for the trade site's rate limit"_s);
+
+    // The third has no wait: once the second is cancelled nothing is shown.
+    vm->performSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isSearching(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trade->cancelledCount() == 2; }, 5000));
+    EXPECT_EQ(vm->rateLimitStatus(), QString());
+    EXPECT_EQ(listingIds(*vm), QStringList{u"newest"_s});
+}
+
 TEST_F(AppViewModelTest, TargetedSearchOpensTheListingOrSaysWhyNot)
 {
     trade->push(result(u"q"_s, {listing(u"a"_s, 5)}));

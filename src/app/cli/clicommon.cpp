@@ -3,7 +3,6 @@
 #include "app/cli/clicommon.h"
 
 #include "data/poedatabase.h"
-#include "item/itemparser.h"
 
 #include <QFile>
 
@@ -96,23 +95,6 @@ void printNotAnItem(const QString &command, const QString &where)
         << u"tessivar-cli %1: %2 is not a Path of Exile item (its first line must begin with \"Item Class: \")\n"_s
                .arg(command, where);
     err().flush();
-}
-
-std::variant<OneItem, int> readOneItem(const QCommandLineParser &parser, const QString &command)
-{
-    const QStringList files = parser.positionalArguments();
-    const std::optional<QStringList> texts = readInputs(files.mid(0, 1));
-    if (!texts)
-        return Usage;
-    const PoEDatabase *database = loadDatabase(parser);
-    if (!database)
-        return DataUnavailable;
-    std::optional<ParsedItem> item = ItemParser(*database).parse(texts->first());
-    if (!item) {
-        printNotAnItem(command, files.isEmpty() ? u"standard input"_s : files.first());
-        return NotAnItem;
-    }
-    return OneItem{database, std::move(*item)};
 }
 
 } // namespace Cli

@@ -2,15 +2,12 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
-#include "parsing/parseditem.h"
-
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 #include <optional>
-#include <variant>
 
 class PoEDatabase;
 
@@ -54,18 +51,5 @@ std::optional<QStringList> readInputs(const QStringList &files);
 
 /** Says on standard error that the text from `where` is not an item, and why. */
 void printNotAnItem(const QString &command, const QString &where);
-
-struct OneItem
-{
-    const PoEDatabase *database; // the loaded game data, for the set-up and the search
-    ParsedItem item;
-};
-
-/**
- * The item of a command that works on one item text: the positional FILE's text, or
- * standard input's without one, parsed with the game data of --data-dir. On failure prints
- * why and gives the exit code instead (Usage, DataUnavailable or NotAnItem).
- */
-std::variant<OneItem, int> readOneItem(const QCommandLineParser &parser, const QString &command);
 
 } // namespace Cli

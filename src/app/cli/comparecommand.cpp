@@ -4,6 +4,7 @@
 #include "app/cli/commands.h"
 #include "compare/comparejson.h"
 #include "compare/compareoverlayviewmodel.h"
+#include "item/itemparser.h"
 #include "item/itemsetupusecase.h"
 #include "platform/error.h"
 #include "platform/jsonread.h"
@@ -55,6 +56,33 @@ std::variant<TradeFetchResult::ItemListing, int> readListing(const QString &path
     }
 }
 
+struct OneItem
+{
+    const PoEDatabase *database; // the loaded game data, for the set-up
+    ParsedItem item;
+};
+
+/**
+ * The positional FILE's text, or standard input's without one, parsed with the game data of
+ * --data-dir; or the exit code after saying why not (Usage, DataUnavailable or NotAnItem).
+ */
+std::variant<OneItem, int> readOneItem(const QCommandLineParser &parser)
+{
+    const QStringList files = parser.positionalArguments();
+    const std::optional<QStringList> texts = Cli::readInputs(files.mid(0, 1));
+    if (!texts)
+        return Cli::Usage;
+    const PoEDatabase *database = Cli::loadDatabase(parser);
+    if (!database)
+        return Cli::DataUnavailable;
+    std::optional<ParsedItem> item = ItemParser(*database).parse(texts->first());
+    if (!item) {
+        Cli::printNotAnItem(u"compare"_s, files.isEmpty() ? u"standard input"_s : files.first());
+        return Cli::NotAnItem;
+    }
+    return OneItem{database, std::move(*item)};
+}
+
 } // namespace
 
 int runCompare(const QStringList &arguments)
@@ -90,10 +118,10 @@ int runCompare(const QStringList &arguments)
     const auto listing = readListing(parser.value(u"listing"_s), index);
     if (const int *exit = std::get_if<int>(&listing))
         return *exit;
-    const std::variant<Cli::OneItem, int> input = Cli::readOneItem(parser, u"compare"_s);
+    const std::variant<OneItem, int> input = readOneItem(parser);
     if (const int *exit = std::get_if<int>(&input))
         return *exit;
-    const auto &[database, item] = std::get<Cli::OneItem>(input);
+    const auto &[database, item] = std::get<OneItem>(input);
     // The window compares the item as its set-up left it, so the command does too.
     const ParsedItem current = ItemSetupUseCase::setup(*database, item).item;
     Cli::out() << QString::fromUtf8(toJson(CompareOverlayViewModel::buildSections(

@@ -187,6 +187,16 @@ int runWatch(int argc, char **argv)
         Cli::printPriceTable(*vm.currentItem(), vm.selectedLeagueId(), result, vm.lastSearchWasBulk());
     });
 
+    // Each wait once, as it starts; the window shows the countdown instead.
+    QObject::connect(&vm, &AppViewModel::rateLimitStatusChanged, &vm, [&vm, shown = false]() mutable {
+        const bool waiting = !vm.rateLimitStatus().isEmpty();
+        if (waiting && !shown) {
+            Cli::err() << vm.rateLimitStatus() << u'\n';
+            Cli::err().flush();
+        }
+        shown = waiting;
+    });
+
     Cli::err()
         << u"Watching the clipboard; copy an item in the game (Ctrl+C). League: %1. Stop with Ctrl+C.\n"_s
                .arg(league);

@@ -151,6 +151,17 @@ TEST_F(DonationServiceTest, ADoubleClickAsksOnce)
     EXPECT_EQ(m_server.requestCount(donatePath), 2);
 }
 
+TEST_F(DonationServiceTest, GoingAwayDuringTheRequestOpensNothing)
+{
+    m_server.setResponse(donatePath, {.body = R"j({"donate_url": "https://example.org/x"})j", .hang = true});
+    auto service = std::make_unique<DonationService>(&m_network, &m_opener, settings());
+    service->openDonateLink();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.requestCount(donatePath) == 1; }, waitMs));
+    service.reset();
+    QTest::qWait(100);
+    EXPECT_TRUE(m_opener.opened().isEmpty());
+}
+
 TEST_F(DonationServiceTest, TheBuildsAddressesComeFromTheEnvironmentInTests)
 {
     const QByteArray endpoint = qgetenv("TESSIVAR_DONATION_URL");

@@ -257,6 +257,33 @@ TEST_F(UpdaterManagerTest, TheBannerActionShowsTheUpdateDialog)
     EXPECT_EQ(logLines().filter(u"manual check for updates triggered"_s).size(), 1);
 }
 
+TEST_F(UpdaterManagerTest, TheBannerActionDuringTheProbeWaitsForItsOutcome)
+{
+    serveFeed(feed(item("2.0")));
+    auto updater = manager(u"1.0"_s);
+    updater->start();
+    updater->checkForUpdates(); // the probe is still on its way
+    ASSERT_TRUE(waitForCycles(1));
+    QTest::qWait(200);
+    EXPECT_EQ(m_server.requestCount(feedPath), 1);
+    EXPECT_EQ(logLines().filter(u"finished update cycle"_s).size(), 1);
+    EXPECT_EQ(updater->dialog()->status(), UpdateDialog::Status::updateAvailable);
+    EXPECT_EQ(updater->dialog()->version(), u"2.0"_s);
+}
+
+TEST_F(UpdaterManagerTest, GoingAwayDuringACheckEndsItQuietly)
+{
+    m_server.setResponse(feedPath, {.body = feed(item("2.0")), .hang = true});
+    auto updater = manager(u"1.0"_s);
+    updater->start();
+    updater->checkForUpdates();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.requestCount(feedPath) == 1; }, waitMs));
+    updater.reset();
+    QTest::qWait(100);
+    EXPECT_TRUE(logLines().filter(u"finished update cycle"_s).isEmpty());
+    EXPECT_EQ(logLines().last(), u"UpdaterManager: deinitialized"_s);
+}
+
 TEST_F(UpdaterManagerTest, TheDialogOpensOnlyHttpsAddressesFromTheFeed)
 {
     struct Row

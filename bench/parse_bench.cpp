@@ -7,9 +7,9 @@
 // it at another one (the generated game data), and TESSIVAR_BENCH_ITEMS_DIR adds a folder
 // of further item texts (*.txt) to the ones written for the tests.
 #include "common/testitems.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
 #include "data/poedatabase.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 
 #include "app/clipboardpoller.h"
 #include "app/searchdiagnostics.h"
-#include "data/itemsetupusecase.h"
-#include "data/minrollcalculator.h"
+#include "item/itemsetupusecase.h"
+#include "item/minrollcalculator.h"
 #include "platform/logging.h"
 #include "platform/urlopener.h"
 #include "trade/apierror.h"

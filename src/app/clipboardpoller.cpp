@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/clipboardpoller.h"
 
-#include "data/itemparser.h"
+#include "item/itemparser.h"
 #include "parsing/clientstrings.h"
 #include "platform/logging.h"
 #include "platform/qtpasteboard.h"

@@ -4,10 +4,10 @@
 // processes, against the stand-in trade service.
 #include "common/processrun.h"
 #include "common/testitems.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
 #include "data/poedatabase.h"
 #include "faketradeserviceprocess.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
 #include "trade/initialsearchoptions.h"
 #include "trade/poetradequerybuilder.h"
 

@@ -7,9 +7,9 @@
 #include "common/shareddatabase.h"
 #include "common/testpaths.h"
 
-#include "data/itemparser.h"
-#include "data/modifiersparser.h"
 #include "data/poedatabase.h"
+#include "item/itemparser.h"
+#include "item/modifiersparser.h"
 
 #include <QDir>
 #include <QFile>

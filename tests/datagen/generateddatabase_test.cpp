@@ -3,8 +3,8 @@
 // Checks on the game database this build generated from the public game data.
 #include "common/testpaths.h"
 
-#include "data/modifiersparser.h"
 #include "data/poedatabase.h"
+#include "item/modifiersparser.h"
 
 #include <QFile>
 #include <QSet>

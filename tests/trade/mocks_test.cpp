@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/itemparser.h"
+#include "item/itemparser.h"
 #include "runtask.h"
 #include "trade/apierror.h"
 #include "trade/mockdata.h"

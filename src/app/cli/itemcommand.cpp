@@ -3,7 +3,7 @@
 #include "app/cli/itemcommand.h"
 
 #include "app/cli/clicommon.h"
-#include "data/itemparser.h"
+#include "item/itemparser.h"
 
 #include <QCommandLineParser>
 

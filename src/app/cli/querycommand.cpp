@@ -4,7 +4,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/itemcommand.h"
 #include "app/cli/searchflags.h"
-#include "data/itemsetupusecase.h"
+#include "item/itemsetupusecase.h"
 #include "trade/poetradequerybuilder.h"
 #include "trade/poetraderepository.h"
 

@@ -2,8 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/cli/commands.h"
 #include "app/cli/itemcommand.h"
-#include "data/itemsetupusecase.h"
-#include "data/setupresultjson.h"
+#include "item/itemsetupusecase.h"
+#include "item/setupresultjson.h"
 
 using namespace Qt::StringLiterals;
 

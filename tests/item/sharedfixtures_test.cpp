@@ -5,9 +5,9 @@
 #include "common/printers.h"
 #include "common/shareddatabase.h"
 #include "common/testpaths.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
-#include "data/setupresultjson.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "item/setupresultjson.h"
 #include "parsing/parseditemjson.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "common/printers.h"
 #include "common/shareddatabase.h"
 #include "common/testitems.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
-#include "data/minrollcalculator.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "item/minrollcalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/itemparser.h"
+#include "item/itemparser.h"
 
-#include "data/headerparser.h"
-#include "data/modifiersparser.h"
+#include "item/headerparser.h"
+#include "item/modifiersparser.h"
 #include "parsing/clientstrings.h"
 #include "parsing/flaskparser.h"
 #include "parsing/itemstateparser.h"

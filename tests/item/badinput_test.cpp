@@ -5,9 +5,9 @@
 // the window and the command line would.
 #include "common/printers.h"
 #include "common/shareddatabase.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
-#include "data/setupresultjson.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "item/setupresultjson.h"
 #include "parsing/parseditemjson.h"
 
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "common/printers.h"
 #include "common/shareddatabase.h"
-#include "data/headerparser.h"
-#include "data/itemparser.h"
+#include "item/headerparser.h"
+#include "item/itemparser.h"
 
 #include <gtest/gtest.h>
 

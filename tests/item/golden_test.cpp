@@ -6,9 +6,9 @@
 #include "common/printers.h"
 #include "common/shareddatabase.h"
 #include "common/testitems.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
-#include "data/setupresultjson.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "item/setupresultjson.h"
 #include "parsing/parseditemjson.h"
 
 #include <QFile>

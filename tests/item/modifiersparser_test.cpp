@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "common/printers.h"
 #include "common/shareddatabase.h"
-#include "data/modifiersparser.h"
+#include "item/modifiersparser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/itemsetupusecase.h"
+#include "item/itemsetupusecase.h"
 
-#include "data/minrollcalculator.h"
-#include "data/modifiersparser.h"
 #include "data/poedatabase.h"
+#include "item/minrollcalculator.h"
+#include "item/modifiersparser.h"
 
 #include <QStringList>
 

@@ -29,7 +29,6 @@ protected:
         DonationService::Settings s;
         s.endpoint = m_server.url(donatePath);
         s.defaultPage = defaultPage;
-        s.limits.deadline = std::chrono::milliseconds(1500);
         return s;
     }
     /** Clicks the button and waits for the browser to be handed a page; empty when none was. */
@@ -55,6 +54,7 @@ TEST_F(DonationServiceTest, OpensThePageTheServiceNamesOrElseTheDefaultPage)
         const char *name;
         LocalHttpServer::Response response;
         QUrl opened;
+        std::chrono::milliseconds deadline = DonationService::requestDeadline;
     };
     const Row rows[] = {
         {"a named page", {.body = R"j({"donate_url": "https://example.org/donate/this-month"})j"}, named},
@@ -81,12 +81,17 @@ TEST_F(DonationServiceTest, OpensThePageTheServiceNamesOrElseTheDefaultPage)
         {"too large an answer",
          {.body = R"j({"donate_url": "https://example.org/x", "pad": ")j" + QByteArray(100'000, 'p') + "\"}"},
          defaultPage},
-        {"no answer", {.body = R"j({"donate_url": "https://example.org/x"})j", .hang = true}, defaultPage},
+        {"no answer",
+         {.body = R"j({"donate_url": "https://example.org/x"})j", .hang = true},
+         defaultPage,
+         std::chrono::milliseconds(1500)},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         m_server.setResponse(donatePath, row.response);
-        DonationService service(&m_network, &m_opener, settings());
+        DonationService::Settings s = settings();
+        s.limits.deadline = row.deadline;
+        DonationService service(&m_network, &m_opener, s);
         EXPECT_TRUE(service.isAvailable());
         const qsizetype before = m_opener.opened().size();
         EXPECT_EQ(click(service), row.opened);

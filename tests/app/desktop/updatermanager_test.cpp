@@ -369,7 +369,10 @@ TEST_F(UpdaterManagerTest, AFeedThatCannotBeReadGivesNoUpdateAndAnErrorLine)
         const char *name;
         LocalHttpServer::Response response;
         QString error;
+        // Short only where the deadline is what is tested: a loaded machine moves 4 MB slowly.
+        std::chrono::milliseconds deadline = AppcastUpdater::feedDeadline;
     };
+    constexpr std::chrono::milliseconds shortDeadline{1500};
     const Row rows[] = {
         {"50 MB", {.body = fiftyMegabytes}, u"The answer is larger than 4194304 bytes."_s},
         {"50 MB of unannounced length",
@@ -385,17 +388,18 @@ TEST_F(UpdaterManagerTest, AFeedThatCannotBeReadGivesNoUpdateAndAnErrorLine)
         {"a redirect to plain http elsewhere",
          {.status = 302, .headers = {{"Location", "http://example.org/appcast.xml"}}},
          u"Refused to follow a redirect to http://example.org/appcast.xml."_s},
-        {"no answer", {.body = feed(item("9.0")), .hang = true}, u"The request timed out."_s},
+        {"no answer", {.body = feed(item("9.0")), .hang = true}, u"The request timed out."_s, shortDeadline},
         {"an answer that trickles in",
          {.body = feed(item("9.0")), .trickleIntervalMs = 50},
-         u"The request timed out."_s},
+         u"The request timed out."_s,
+         shortDeadline},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         clearLog();
         m_server.setResponse(feedPath, row.response);
         AppcastUpdater::Settings s = settings(u"1.0"_s);
-        s.feedLimits.deadline = std::chrono::milliseconds(1500);
+        s.feedLimits.deadline = row.deadline;
         auto updater = manager(s);
         updater->start();
         ASSERT_TRUE(waitForCycles(1));

@@ -6,10 +6,14 @@
 //   build/default/bench/bench_tradeclient
 // PriceCheck is the wall time of the whole check (the stand-in's own work included),
 // BareRoundTrips the same three requests without the client, and DecodeAnswers the part
-// of a check spent decoding the three answers.
+// of a check spent decoding the three answers. RateLimitHeaders and RateLimitDecision are
+// what keeping to the rate limits adds to each request: reading an answer's headers, and
+// the governor's decision with as many requests remembered as it ever keeps.
+#include "data/poedatabase.h"
 #include "platform/error.h"
 #include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
+#include "trade/ratelimitgovernor.h"
 #include "trade/tradefetchresult.h"
 #include "trade/tradesearchresult.h"
 
@@ -85,7 +89,8 @@ void PriceCheck(benchmark::State &state)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     QNetworkAccessManager network;
-    PoETradeRepository repository(std::make_shared<PoETradeAPI>(&network));
+    const PoEDatabase noUniques; // a rare item looks nothing up
+    PoETradeRepository repository(std::make_shared<PoETradeAPI>(&network), noUniques);
     const ParsedItem item = rareRing();
     for (auto _ : state) {
         const Outcome outcome =
@@ -154,6 +159,38 @@ void DecodeAnswers(benchmark::State &state)
                                   .arg(fetchBodies.at(1).size())));
 }
 BENCHMARK(DecodeAnswers)->Unit(benchmark::kMicrosecond);
+
+const QList<QPair<QByteArray, QByteArray>> searchAnswerHeaders{
+    {"Content-Type", "application/json"},
+    {"X-Rate-Limit-Policy", "trade-search-request-limit"},
+    {"X-Rate-Limit-Rules", "Account,Ip"},
+    {"X-Rate-Limit-Account", "3:5:60"},
+    {"X-Rate-Limit-Account-State", "1:5:0"},
+    {"X-Rate-Limit-Ip", "8:10:60,15:60:120,60:300:1800"},
+    {"X-Rate-Limit-Ip-State", "7:10:0,14:60:0,59:300:0"},
+};
+
+void RateLimitHeadersParse(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RateLimitHeaders::parse(searchAnswerHeaders));
+}
+BENCHMARK(RateLimitHeadersParse)->Unit(benchmark::kMicrosecond);
+
+void RateLimitDecision(benchmark::State &state)
+{
+    RateLimitGovernor governor;
+    const RateLimitHeaders headers = RateLimitHeaders::parse(searchAnswerHeaders);
+    const auto start = RateLimitGovernor::TimePoint(std::chrono::hours(1000));
+    for (qsizetype i = 0; i < RateLimitGovernor::maxRememberedRequests; ++i) {
+        const auto at = start + std::chrono::seconds(i);
+        governor.answered(governor.sent(u"search"_s, at), at, headers);
+    }
+    const auto now = start + std::chrono::seconds(RateLimitGovernor::maxRememberedRequests);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(governor.decide(u"search"_s, now));
+}
+BENCHMARK(RateLimitDecision)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -14,7 +14,7 @@ packages=(
     qml6-module-qtquick-window qml6-module-qttest libgl1-mesa-dri
     fonts-material-design-icons-iconfont
     # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev openssl
     # window tests, clipboard and screenshots
     xvfb xauth x11-utils xclip xdotool imagemagick
 )

@@ -27,15 +27,20 @@ QVariant toVariant(const std::optional<QString> &text)
 }
 } // namespace
 
-AppViewModel::AppViewModel(std::shared_ptr<PoETradeRepositoryType> tradeRepository,
+AppViewModel::AppViewModel(const PoEDatabase &database,
+                           std::shared_ptr<PoETradeRepositoryType> tradeRepository,
                            std::shared_ptr<LeagueRepositoryType> leagueRepository,
                            ClipboardPollerType *clipboardPoller, UrlOpener *urlOpener, QObject *parent)
-    : QObject(parent), m_tradeRepository(std::move(tradeRepository)),
+    : QObject(parent), m_database(database), m_tradeRepository(std::move(tradeRepository)),
       m_leagueRepository(std::move(leagueRepository)), m_clipboardPoller(clipboardPoller),
       m_urlOpener(urlOpener), m_filters(new SearchFilterState(this)),
       m_priceListings(new PriceListingModel(this)), m_availableLeagues(new LeagueListModel(this)),
-      m_modifiers(new ModifierListModel(this)), m_selectedLeagueId(LeagueOption::standard())
+      m_modifiers(new ModifierListModel(this)), m_selectedLeagueId(LeagueOption::standard()),
+      m_rateLimitCountdown(new QTimer(this))
 {
+    m_rateLimitCountdown->setInterval(1000);
+    connect(m_rateLimitCountdown, &QTimer::timeout, this, &AppViewModel::updateRateLimitStatus);
+    watchRateLimitWaits(m_lifetime);
     m_availableLeagues->setLeagues({LeagueOption{LeagueOption::standard(), true}});
     connect(m_clipboardPoller, &ClipboardPollerType::itemDetected, this, &AppViewModel::handleNewItem,
             Qt::QueuedConnection);
@@ -120,6 +125,32 @@ void AppViewModel::setDisabledModifierTradeIds(QSet<QString> ids)
     Q_EMIT disabledModifierTradeIdsChanged();
 }
 
+void AppViewModel::watchRateLimitWaits(const CancellationToken &token)
+{
+    CancellationNotifier *notifier = token.notifier();
+    connect(notifier, &CancellationNotifier::rateLimitWait, this, [this, notifier](qint64 ms) {
+        if (ms > 0) {
+            m_rateLimitWaiter = notifier;
+            m_rateLimitWaitEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            m_rateLimitCountdown->start();
+        } else if (m_rateLimitWaiter == notifier) {
+            // Only the end of the wait shown clears it: a cancelled search's wait ends after
+            // the search that replaced it may have started its own.
+            m_rateLimitWaiter.clear();
+            m_rateLimitCountdown->stop();
+        }
+        updateRateLimitStatus();
+    });
+}
+
+void AppViewModel::updateRateLimitStatus()
+{
+    const QString text = m_rateLimitWaiter ? rateLimitWaitText(std::chrono::ceil<std::chrono::milliseconds>(
+                                                 m_rateLimitWaitEnd - std::chrono::steady_clock::now()))
+                                           : QString();
+    assign(m_rateLimitStatus, text, &AppViewModel::rateLimitStatusChanged);
+}
+
 void AppViewModel::setItemToCompare(std::optional<TradeFetchResult::ItemListing> listing)
 {
     assign(m_itemToCompare, listing, &AppViewModel::itemToCompareChanged);
@@ -142,7 +173,7 @@ void AppViewModel::handleNewItem(const ParsedItem &item)
         m_activeSearch.reset();
     }
 
-    const ItemSetupUseCase::SetupResult result = ItemSetupUseCase::setup(item);
+    const ItemSetupUseCase::SetupResult result = ItemSetupUseCase::setup(m_database, item);
     m_currentItem = result.item;
     m_modifiers->reload();
     Q_EMIT currentItemChanged();
@@ -243,6 +274,7 @@ void AppViewModel::loadLeagues()
     setIsLoadingLeagues(true);
     setLeagueErrorMessage(std::nullopt);
     m_leagueLoad = CancellationToken();
+    watchRateLimitWaits(*m_leagueLoad);
     QCoro::connect(runLeagueLoad(*m_leagueLoad), this, [] {});
 }
 
@@ -299,6 +331,7 @@ void AppViewModel::performSearch()
     setErrorMessage(std::nullopt);
     m_priceListings->setListings({});
     m_activeSearch = CancellationToken();
+    watchRateLimitWaits(*m_activeSearch);
     QCoro::connect(runSearch(*m_currentItem, m_filters->toSearchOptions(), *m_activeSearch), this, [] {});
 }
 

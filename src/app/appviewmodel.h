@@ -12,13 +12,17 @@
 #include "trade/poetraderepository.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QVariant>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
 class ClipboardPollerType;
+class PoEDatabase;
 class UrlOpener;
 
 /**
@@ -56,13 +60,19 @@ class AppViewModel : public QObject
     Q_PROPERTY(QVariant lastQueryId READ lastQueryIdVariant NOTIFY lastQueryIdChanged)
     Q_PROPERTY(qint64 totalResultsCount READ totalResultsCount NOTIFY totalResultsCountChanged)
     Q_PROPERTY(bool isComparing READ isComparing NOTIFY itemToCompareChanged)
+    /**
+     * "Waiting 4 s for the trade site's rate limit" while a search, league load or targeted
+     * search waits before its next request, counting down each second; empty otherwise.
+     */
+    Q_PROPERTY(QString rateLimitStatus READ rateLimitStatus NOTIFY rateLimitStatusChanged)
 
 public:
     /**
      * Subscribes to the poller's items, starts polling and starts the first league load.
-     * The poller and the URL opener are not owned and must outlive the view model.
+     * The database (each item's set-up reads it), the poller and the URL opener are not
+     * owned and must outlive the view model.
      */
-    AppViewModel(std::shared_ptr<PoETradeRepositoryType> tradeRepository,
+    AppViewModel(const PoEDatabase &database, std::shared_ptr<PoETradeRepositoryType> tradeRepository,
                  std::shared_ptr<LeagueRepositoryType> leagueRepository, ClipboardPollerType *clipboardPoller,
                  UrlOpener *urlOpener, QObject *parent = nullptr);
     ~AppViewModel() override;
@@ -101,6 +111,7 @@ public:
     const std::optional<TradeFetchResult::ItemListing> &itemToCompare() const { return m_itemToCompare; }
     void setItemToCompare(std::optional<TradeFetchResult::ItemListing> listing);
     bool isComparing() const { return m_itemToCompare.has_value(); }
+    const QString &rateLimitStatus() const { return m_rateLimitStatus; }
 
     /** Adopts a newly copied item: its set-up, the filters it asks for, a clean outcome. */
     void handleNewItem(const ParsedItem &item);
@@ -151,6 +162,7 @@ Q_SIGNALS:
     void lastQueryIdChanged();
     void totalResultsCountChanged();
     void itemToCompareChanged();
+    void rateLimitStatusChanged();
     /**
      * A search ended and its outcome is in the properties: listings (or "No listings found.")
      * when it succeeded, the failure's text in errorMessage otherwise. Not sent when cancelled.
@@ -195,6 +207,9 @@ private:
         assign(m_totalResultsCount, total, &AppViewModel::totalResultsCountChanged);
     }
     void setDisabledModifierTradeIds(QSet<QString> ids);
+    /** Shows the rate-limit waits the token's call announces. */
+    void watchRateLimitWaits(const CancellationToken &token);
+    void updateRateLimitStatus();
 
     QCoro::Task<> runSearch(ParsedItem item, SearchOptions options, CancellationToken cancel);
     QCoro::Task<> runTargetedSearch(TradeFetchResult::ItemListing listing, ParsedItem item,
@@ -202,6 +217,7 @@ private:
     QCoro::Task<> runLeagueLoad(CancellationToken cancel);
     void openWebSearch(const QString &queryId, bool exchange);
 
+    const PoEDatabase &m_database;
     std::shared_ptr<PoETradeRepositoryType> m_tradeRepository;
     std::shared_ptr<LeagueRepositoryType> m_leagueRepository;
     ClipboardPollerType *m_clipboardPoller;
@@ -225,6 +241,11 @@ private:
     qint64 m_totalResultsCount = 0;
     bool m_lastSearchWasBulk = false;
     std::optional<TradeFetchResult::ItemListing> m_itemToCompare;
+    QString m_rateLimitStatus;
+    // The call whose wait is shown (the latest to start one), and when that wait ends.
+    QPointer<CancellationNotifier> m_rateLimitWaiter;
+    std::chrono::steady_clock::time_point m_rateLimitWaitEnd;
+    QTimer *m_rateLimitCountdown;
 
     // Cancelling a token ends its task with CancelledError; a task whose token was cancelled
     // touches nothing here, not even after this object is gone.

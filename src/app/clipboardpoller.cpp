@@ -2,25 +2,16 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/clipboardpoller.h"
 
-#include "item/itemparser.h"
 #include "parsing/clientstrings.h"
 #include "platform/logging.h"
-#include "platform/qtpasteboard.h"
+#include "platform/pasteboard.h"
 
-#include <QGuiApplication>
-
-ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, QObject *parent)
-    : ClipboardPollerType(parent), m_pasteboard(pasteboard), m_lastChangeCount(pasteboard->changeCount())
+ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, const PoEDatabase &database, QObject *parent)
+    : ClipboardPollerType(parent), m_pasteboard(pasteboard), m_parser(database),
+      m_lastChangeCount(pasteboard->changeCount())
 {}
 
 ClipboardPoller::~ClipboardPoller() = default;
-
-ClipboardPoller &ClipboardPoller::shared()
-{
-    static QtPasteboard *pasteboard = new QtPasteboard(QGuiApplication::clipboard(), qApp);
-    static ClipboardPoller *poller = new ClipboardPoller(pasteboard, qApp);
-    return *poller;
-}
 
 void ClipboardPoller::startPolling()
 {
@@ -54,7 +45,7 @@ void ClipboardPoller::checkClipboard()
     m_lastCopiedText = trimmed;
 
     qCInfo(lcParser, "Detected new PoE item in clipboard, parsing...");
-    std::optional<ParsedItem> item = ItemParser::shared().parse(trimmed);
+    std::optional<ParsedItem> item = m_parser.parse(trimmed);
     if (!item)
         return;
     // Delivered one hop later; dropped with the poller if it is gone by then.

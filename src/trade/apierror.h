@@ -4,6 +4,8 @@
 
 #include "platform/error.h"
 
+#include <chrono>
+
 /** A trade service call that got an answer Tessivar cannot use. */
 class APIError : public Error
 {
@@ -12,7 +14,8 @@ public:
     {
         httpError,
         invalidResponse,
-        rateLimited
+        rateLimited,
+        answerTooLarge
     };
 
     /** Any status other than 200 and 429; the description is the message. */
@@ -21,16 +24,26 @@ public:
     static APIError invalidResponse();
     /** Still 429 after every retry. */
     static APIError rateLimited();
+    /**
+     * The service asks Tessivar to send nothing for longer than is worth waiting; the
+     * description says how long (whole seconds, rounded up).
+     */
+    static APIError rateLimitedFor(std::chrono::milliseconds wait);
+    /** The answer was longer than the given number of bytes, and was not read. */
+    static APIError answerTooLarge(qint64 maxBytes);
 
     Kind kind() const { return m_kind; }
     /** The HTTP status of an httpError; 0 otherwise. */
     int statusCode() const { return m_statusCode; }
+    /** The wait asked of a rateLimitedFor, in whole seconds; 0 otherwise. */
+    qint64 retryAfterSeconds() const { return m_retryAfterSeconds; }
 
 private:
     APIError(Kind kind, int statusCode, QString description);
 
     Kind m_kind;
     int m_statusCode;
+    qint64 m_retryAfterSeconds = 0;
 };
 
 /** The request did not get an HTTP answer: no connection, a time-out, a dropped connection. */

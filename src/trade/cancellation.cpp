@@ -5,7 +5,10 @@
 #include "trade/apierror.h"
 
 #include <QCoroTimer>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <algorithm>
 
 void CancellationNotifier::cancel()
 {
@@ -36,4 +39,20 @@ QCoro::Task<> waitUnlessCancelled(CancellationToken token, std::chrono::millisec
     timer.start(delay);
     co_await timer;
     token.throwIfCancelled();
+}
+
+QCoro::Task<> waitForRateLimit(CancellationToken token, std::chrono::milliseconds delay)
+{
+    token.throwIfCancelled();
+    Q_EMIT token.notifier()->rateLimitWait(std::max<qint64>(1, delay.count()));
+    // The end of the wait is announced however it ends.
+    const auto over = qScopeGuard([token] { Q_EMIT token.notifier()->rateLimitWait(0); });
+    co_await waitUnlessCancelled(token, delay);
+}
+
+QString rateLimitWaitText(std::chrono::milliseconds remaining)
+{
+    // To the nearest second: a wait of 4.25 s reads "4 s"; none reads "0 s".
+    const qint64 seconds = std::max<qint64>(1, std::chrono::round<std::chrono::seconds>(remaining).count());
+    return QStringLiteral("Waiting %1 s for the trade site's rate limit").arg(seconds);
 }

@@ -8,7 +8,10 @@
 #include <chrono>
 #include <memory>
 
-/** Emits cancelled() once, when its token is first cancelled. Lives on the main thread. */
+/**
+ * Emits cancelled() once, when its token is first cancelled, and tells what the call waits
+ * for. Lives on the main thread.
+ */
 class CancellationNotifier : public QObject
 {
     Q_OBJECT
@@ -18,6 +21,11 @@ public:
 
 Q_SIGNALS:
     void cancelled();
+    /**
+     * The call waits this many milliseconds for the trade site's rate limit before it sends
+     * again; 0 when the wait is over (also when it ends by a cancellation).
+     */
+    void rateLimitWait(qint64 milliseconds);
 
 private:
     bool m_cancelled = false;
@@ -27,7 +35,8 @@ private:
  * Cancels one asynchronous trade call. Copies share one state: the owner keeps a copy and
  * calls cancel(); the call checks it before every request, aborts its reply and wakes its
  * retry wait when it fires, and then throws CancelledError. A default token is a fresh one
- * that nobody has cancelled yet.
+ * that nobody has cancelled yet. The owner also hears through it what the call waits for
+ * (notifier()'s rateLimitWait()).
  */
 class CancellationToken
 {
@@ -49,3 +58,10 @@ private:
  * when the token is cancelled before or during the wait.
  */
 [[nodiscard]] QCoro::Task<> waitUnlessCancelled(CancellationToken token, std::chrono::milliseconds delay);
+
+/** The same, announced as a wait for the trade site's rate limit while it lasts. */
+[[nodiscard]] QCoro::Task<> waitForRateLimit(CancellationToken token, std::chrono::milliseconds delay);
+
+/** "Waiting 4 s for the trade site's rate limit", to the nearest second (at least 1): the status shown while
+ * such a wait lasts. */
+QString rateLimitWaitText(std::chrono::milliseconds remaining);

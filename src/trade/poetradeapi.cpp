@@ -4,40 +4,19 @@
 
 #include "platform/logging.h"
 #include "trade/apierror.h"
+#include "trade/ratelimitgovernor.h"
+#include "trade/tradehttp.h"
 
 #include <QCoreApplication>
-#include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Owns a reply until the coroutine is done with it; the manager may delete it first when
-// it goes away itself.
-class ReplyGuard
-{
-public:
-    explicit ReplyGuard(QNetworkReply *reply) : m_reply(reply) {}
-    ~ReplyGuard() { reset(); }
-    ReplyGuard(const ReplyGuard &) = delete;
-    ReplyGuard &operator=(const ReplyGuard &) = delete;
-
-    QNetworkReply *get() const { return m_reply.data(); }
-    QNetworkReply *operator->() const { return m_reply.data(); }
-    void reset()
-    {
-        if (m_reply)
-            m_reply->deleteLater();
-        m_reply.clear();
-    }
-
-private:
-    QPointer<QNetworkReply> m_reply;
-};
+using Clock = RateLimitGovernor::Clock;
 
 void applySessionHeaders(QNetworkRequest &request)
 {
@@ -58,57 +37,76 @@ QString httpErrorMessage(int statusCode, const QByteArray &body)
     return text;
 }
 
-// Errors below the HTTP layer: the connection failed, broke off, or a proxy refused it.
-bool isTransportError(QNetworkReply::NetworkError error)
+// The kind of request the rate limits are kept for. A targeted search is a search to the
+// service; the label is all a request carries of its endpoint.
+QString rateLimitKind(const QString &label)
 {
-    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied);
+    return label == u"targetedSearch" ? u"search"_s : label;
+}
+
+// Waits until the governor lets a request of this kind go; fails at once when its policy is
+// restricted for longer than is worth waiting.
+QCoro::Task<> waitForTurn(std::shared_ptr<RateLimitGovernor> governor, QString kind, QString label,
+                          CancellationToken cancel)
+{
+    for (;;) {
+        const RateLimitGovernor::Decision decision = governor->decide(kind, Clock::now());
+        if (decision.refused)
+            throw APIError::rateLimitedFor(decision.wait);
+        if (decision.wait <= std::chrono::milliseconds::zero())
+            co_return;
+        qCInfo(lcNetwork, "Waiting %.3fs before %s for the trade site's rate limit",
+               std::chrono::duration<double>(decision.wait).count(), qUtf8Printable(label));
+        co_await waitForRateLimit(cancel, decision.wait);
+    }
 }
 
 QCoro::Task<QByteArray> send(QPointer<QNetworkAccessManager> network,
+                             std::shared_ptr<RateLimitGovernor> governor,
                              std::chrono::milliseconds retryBaseDelay, TradeHttpRequest request,
                              QString label, CancellationToken cancel)
 {
     applySessionHeaders(request.request);
+    const QString kind = rateLimitKind(label);
     for (int attempt = 1;; ++attempt) {
-        cancel.throwIfCancelled();
-        if (!network)
-            throw NetworkError(u"The network is not available."_s);
-        ReplyGuard reply(request.method == "POST"
-                             ? network->post(request.request, request.body)
-                             : network->sendCustomRequest(request.request, request.method));
-        // Queued, so that the caller of cancel() is not re-entered by this coroutine.
-        QObject::connect(cancel.notifier(), &CancellationNotifier::cancelled, reply.get(),
-                         &QNetworkReply::abort, Qt::QueuedConnection);
-        co_await reply.get();
+        co_await waitForTurn(governor, kind, label, cancel);
+        const quint64 ticket = governor->sent(kind, Clock::now());
+        TradeHttpAnswer answer;
+        try {
+            answer = co_await TradeHttp::send(network, request, cancel);
+        } catch (...) {
+            governor->answered(ticket, Clock::now()); // it may have reached the service
+            throw;
+        }
+        const RateLimitHeaders limits = RateLimitHeaders::parse(answer.headers);
+        governor->answered(ticket, Clock::now(), limits);
 
-        // A transfer time-out and abort() both end as OperationCanceledError.
-        cancel.throwIfCancelled();
-        if (!reply.get())
-            throw NetworkError(u"The network is not available."_s);
-        const QNetworkReply::NetworkError error = reply->error();
-        if (error == QNetworkReply::OperationCanceledError)
-            throw NetworkError(u"The request timed out."_s);
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (isTransportError(error) || (error != QNetworkReply::NoError && !status.isValid()))
-            throw NetworkError(reply->errorString());
-        if (!status.isValid())
-            throw APIError::invalidResponse();
-
-        const int statusCode = status.toInt();
-        if (statusCode == 429) {
+        if (answer.statusCode == 429) {
+            // Retrying sooner than the service asks would only extend its restriction.
+            const std::optional<std::chrono::seconds> asked = limits.waitAsked();
+            if (asked) {
+                governor->restrict(kind, Clock::now() + *asked);
+                if (*asked > RateLimitGovernor::longestRestrictionWait) {
+                    qCCritical(lcNetwork, "Rate limit exceeded on %s. The trade site asks to wait %llds",
+                               qUtf8Printable(label), static_cast<long long>(asked->count()));
+                    throw APIError::rateLimitedFor(*asked);
+                }
+            }
             if (attempt > PoETradeAPI::maxRetries)
                 throw APIError::rateLimited();
-            const auto delay = retryBaseDelay * (1 << (attempt - 1));
+            const std::chrono::milliseconds delay =
+                asked ? std::chrono::milliseconds(*asked) : retryBaseDelay * (1 << (attempt - 1));
             qCCritical(lcNetwork, "Rate limit exceeded on %s. Retrying in %fs (Attempt %ld/%ld)",
                        qUtf8Printable(label), std::chrono::duration<double>(delay).count(), long(attempt),
                        long(PoETradeAPI::maxRetries));
-            reply.reset();
-            co_await waitUnlessCancelled(cancel, delay);
+            // A wait the service asked for is the restriction, waited out by waitForTurn().
+            if (!asked)
+                co_await waitForRateLimit(cancel, delay);
             continue;
         }
-        if (statusCode != 200)
-            throw APIError::httpError(statusCode, httpErrorMessage(statusCode, reply->readAll()));
-        co_return reply->readAll();
+        if (answer.statusCode != 200)
+            throw APIError::httpError(answer.statusCode, httpErrorMessage(answer.statusCode, answer.body));
+        co_return answer.body;
     }
 }
 
@@ -125,7 +123,7 @@ template<typename Decode> auto decodeLogged(const QByteArray &body, Decode decod
 } // namespace
 
 PoETradeAPI::PoETradeAPI(QNetworkAccessManager *network, std::chrono::milliseconds retryBaseDelay)
-    : m_network(network), m_retryBaseDelay(retryBaseDelay)
+    : m_network(network), m_retryBaseDelay(retryBaseDelay), m_governor(std::make_shared<RateLimitGovernor>())
 {}
 
 const std::shared_ptr<PoETradeAPI> &PoETradeAPI::shared()
@@ -144,7 +142,8 @@ QByteArray PoETradeAPI::userAgent()
 QCoro::Task<QByteArray> PoETradeAPI::performWithRetry(TradeHttpRequest request, QString label,
                                                       CancellationToken cancel)
 {
-    return send(m_network, m_retryBaseDelay, std::move(request), std::move(label), std::move(cancel));
+    return send(m_network, m_governor, m_retryBaseDelay, std::move(request), std::move(label),
+                std::move(cancel));
 }
 
 QCoro::Task<QList<RemoteLeague>> PoETradeAPI::fetchLeagues(CancellationToken cancel)

@@ -12,9 +12,14 @@
 
 class QNetworkAccessManager;
 
+class RateLimitGovernor;
+
 /**
- * The trade service's API over HTTP. Sends browser-like headers, retries a 429 answer
- * after 1, 2 and 4 seconds, and decodes the answers. Holds no state between calls.
+ * The trade service's API over HTTP. Sends browser-like headers, keeps within the rate
+ * limits the service announces (waiting before a request when sending it would break one),
+ * retries a 429 answer after the wait it asks for (Retry-After, up to 10 s; longer fails at
+ * once) or else after 1, 2 and 4 seconds, and decodes the answers. Between calls it keeps
+ * only what the rate limits need.
  */
 class PoETradeAPI : public PoETradeAPIType
 {
@@ -44,8 +49,9 @@ public:
                                                 CancellationToken cancel) override;
 
     /**
-     * Sends the request, retrying while the answer is 429, and returns the body of a 200
-     * answer. label names the call in the log lines.
+     * Sends the request when the rate limits allow, retrying while the answer is 429, and
+     * returns the body of a 200 answer. label names the call in the log lines and its kind
+     * for the rate limits ("targetedSearch" counts as "search").
      */
     [[nodiscard]] QCoro::Task<QByteArray> performWithRetry(TradeHttpRequest request, QString label,
                                                            CancellationToken cancel);
@@ -57,4 +63,6 @@ private:
 
     QPointer<QNetworkAccessManager> m_network;
     std::chrono::milliseconds m_retryBaseDelay;
+    // Shared with the calls in flight, which may outlive a client that tests create.
+    std::shared_ptr<RateLimitGovernor> m_governor;
 };

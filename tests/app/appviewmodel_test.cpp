@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/appviewmodel.h"
 #include "app/clipboardpoller.h"
+#include "common/testdatabase.h"
 #include "platform/urlopener.h"
 #include "scriptedrepositories.h"
 #include "trade/apierror.h"
@@ -83,7 +84,7 @@ protected:
         leagues = std::make_shared<ScriptedLeagueRepository>(
             QList<LeagueOption>{{u"Standard"_s, true}, {u"Keepers"_s, true}, {u"Hardcore Keepers"_s, true}});
         trade = std::make_shared<ScriptedTradeRepository>();
-        vm = std::make_unique<AppViewModel>(trade, leagues, &poller, &opener);
+        vm = std::make_unique<AppViewModel>(TestDatabase::fixture(), trade, leagues, &poller, &opener);
         QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
     }
 
@@ -106,7 +107,8 @@ TEST(AppViewModelStart, StartsPollingAndLoadingLeaguesWithStandardSelected)
     MockClipboardPoller poller;
     RecordingUrlOpener opener;
     auto leagues = std::make_shared<MockLeagueRepository>(QList<LeagueOption>{});
-    AppViewModel vm(std::make_shared<ScriptedTradeRepository>(), leagues, &poller, &opener);
+    AppViewModel vm(TestDatabase::fixture(), std::make_shared<ScriptedTradeRepository>(), leagues, &poller,
+                    &opener);
     EXPECT_EQ(poller.startCount(), 1);
     EXPECT_TRUE(vm.isLoadingLeagues());
     EXPECT_EQ(vm.selectedLeagueId(), u"Standard"_s);
@@ -295,6 +297,44 @@ TEST_F(AppViewModelTest, FailuresShowTheirDescription)
     waitForSearch();
     EXPECT_EQ(vm->errorMessage(), u"Rate limit exceeded. Please wait a moment before searching again."_s);
     EXPECT_EQ(vm->priceListings()->rowCount(), 0);
+}
+
+TEST_F(AppViewModelTest, ARateLimitWaitIsShownCountingDownUntilTheSearchGoesOn)
+{
+    vm->handleNewItem(rareItem());
+    QSignalSpy changes(vm.get(), &AppViewModel::rateLimitStatusChanged);
+    trade->pushAfterRateLimitWait(result(u"q"_s, {listing(u"a"_s, 5)}), 1400ms);
+    vm->performSearch();
+    EXPECT_EQ(vm->rateLimitStatus(), u"Waiting 1 s for the trade site's rate limit"_s);
+    EXPECT_TRUE(vm->isSearching());
+
+    // The search lands when the wait is over, and the status goes with the wait.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isSearching(); }, 10'000));
+    EXPECT_EQ(vm->rateLimitStatus(), QString());
+    EXPECT_EQ(listingIds(*vm), QStringList{u"a"_s});
+    EXPECT_GE(changes.size(), 2);
+}
+
+TEST_F(AppViewModelTest, AWaitOfAReplacedSearchDoesNotLingerOrHideTheNewOne)
+{
+    vm->handleNewItem(rareItem());
+    trade->pushAfterRateLimitWait(result(u"old"_s, {listing(u"old"_s, 1)}), 60'000ms);
+    trade->pushAfterRateLimitWait(result(u"new"_s, {listing(u"new"_s, 2)}), 3'000ms);
+    trade->push(result(u"newest"_s, {listing(u"newest"_s, 3)}));
+    vm->performSearch();
+    EXPECT_EQ(vm->rateLimitStatus(), u"Waiting 60 s for the trade site's rate limit"_s);
+
+    // The second search waits too: the first one's wait ending by its cancellation keeps it shown.
+    vm->performSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trade->cancelledCount() == 1; }, 5000));
+    EXPECT_EQ(vm->rateLimitStatus(), u"Waiting 3 s for the trade site's rate limit"_s);
+
+    // The third has no wait: once the second is cancelled nothing is shown.
+    vm->performSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isSearching(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trade->cancelledCount() == 2; }, 5000));
+    EXPECT_EQ(vm->rateLimitStatus(), QString());
+    EXPECT_EQ(listingIds(*vm), QStringList{u"newest"_s});
 }
 
 TEST_F(AppViewModelTest, TargetedSearchOpensTheListingOrSaysWhyNot)

@@ -25,6 +25,7 @@ public:
     {
         Outcome outcome;
         std::chrono::milliseconds delay{0};
+        std::chrono::milliseconds rateLimitWait{0}; // announced as the client does, before the delay
     };
     struct Call
     {
@@ -37,6 +38,11 @@ public:
     void push(Outcome outcome, std::chrono::milliseconds delay = std::chrono::milliseconds(0))
     {
         m_answers.push_back({std::move(outcome), delay});
+    }
+    /** An answer that first waits for the trade site's rate limit, as the real client would. */
+    void pushAfterRateLimitWait(Outcome outcome, std::chrono::milliseconds wait)
+    {
+        m_answers.push_back({std::move(outcome), std::chrono::milliseconds(0), wait});
     }
     void pushTargeted(std::variant<QString, std::exception_ptr> outcome)
     {
@@ -53,6 +59,8 @@ public:
         if (!m_answers.empty())
             m_answers.pop_front();
         try {
+            if (answer.rateLimitWait > std::chrono::milliseconds(0))
+                co_await waitForRateLimit(cancel, answer.rateLimitWait);
             co_await waitUnlessCancelled(cancel, answer.delay);
         } catch (const CancelledError &) {
             ++m_cancelled;

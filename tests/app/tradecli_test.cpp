@@ -3,6 +3,7 @@
 // tessivar-cli "query", "price" and "leagues" run as a player would run them, as separate
 // processes, against the stand-in trade service.
 #include "common/processrun.h"
+#include "common/testdatabase.h"
 #include "common/testitems.h"
 #include "data/poedatabase.h"
 #include "faketradeserviceprocess.h"
@@ -60,6 +61,14 @@ protected:
         return TestItems::dataDir() + u"/items/"_s + name + u".txt"_s;
     }
     static FakeTradeServiceProcess &service() { return *s_service; }
+    /** A text file that is not an item, in the directory; its path, or "" when it cannot be written. */
+    static QString writeNote(const QTemporaryDir &dir)
+    {
+        QFile note(dir.filePath(u"note.txt"_s));
+        if (!note.open(QIODevice::WriteOnly) || note.write("Hello, exile.\n") < 0)
+            return {};
+        return note.fileName();
+    }
     static QString dataDir() { return s_dataDir->path(); }
 
 private:
@@ -74,16 +83,16 @@ TEST_F(TradeCli, QuerySendsWhatTheWindowWouldSendWithThePlayersChoices)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // The same body, built in this process from the same item and choices.
-    PoEDatabase::shared().load(dataDir());
-    const std::optional<ParsedItem> parsed = ItemParser::shared().parse(TestItems::text(u"rare-ring"_s));
+    const PoEDatabase &db = TestDatabase::fixture(); // what the program was given with --data-dir
+    const std::optional<ParsedItem> parsed = ItemParser(db).parse(TestItems::text(u"rare-ring"_s));
     ASSERT_TRUE(parsed.has_value());
-    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*parsed);
+    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(db, *parsed);
     SearchOptions options = initialSearchOptions(setup);
     options.offline = true;
     options.listedTime = u"1week"_s;
     options.currency = u"chaos_divine"_s;
-    EXPECT_EQ(r.out, toJson(PoETradeQueryBuilder::buildSearchBody(setup.item, setup.disabledModifierTradeIds,
-                                                                  options)) +
+    EXPECT_EQ(r.out, toJson(PoETradeQueryBuilder::buildSearchBody(db, setup.item,
+                                                                  setup.disabledModifierTradeIds, options)) +
                          '\n');
     EXPECT_TRUE(r.out.contains(R"("status":{"option":"any"})"));
     EXPECT_TRUE(r.out.contains(
@@ -203,8 +212,82 @@ TEST_F(TradeCli, PriceShowsRetryWaitsWhileItWaits)
     service().setScript(QJsonDocument::fromJson(R"({"search": {"rateLimited": 1, "results": 2}})").object());
     const ProcessRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.err, "tessivar-cli: Rate limit exceeded on search. Retrying in 1.000000s (Attempt 1/3)\n");
+    EXPECT_EQ(r.err, "tessivar-cli: Rate limit exceeded on search. Retrying in 1.000000s (Attempt 1/3)\n"
+                     "tessivar-cli: Waiting 1 s for the trade site's rate limit\n");
     EXPECT_EQ(r.lines().size(), 6);
+}
+
+TEST_F(TradeCli, PriceOfSeveralItemsKeepsToTheTradeSitesRateLimit)
+{
+    service().setScript(
+        QJsonDocument::fromJson(R"({"search": {"rules": {"Ip": "2:4:60"}, "results": 2}})").object());
+    const QStringList items{item(u"rare-ring"_s), item(u"unique-belt"_s), item(u"weapon"_s),
+                            item(u"rare-map"_s), item(u"unique-gloves-advanced"_s)};
+    const ProcessRun r = run(QStringList{u"price"_s, u"--league"_s, u"Mirage"_s, u"--json"_s} + items);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    // One result per item, in order, and five searches without a single 429.
+    ASSERT_EQ(r.lines().size(), 5) << r.out.toStdString();
+    for (const QByteArray &line : r.lines())
+        EXPECT_EQ(QJsonDocument::fromJson(line).object().value(u"listings").toArray().size(), 2);
+    const QList<QJsonObject> searches = service().requests(u"/api/trade/search/");
+    ASSERT_EQ(searches.size(), 5);
+    EXPECT_TRUE(searches.at(1).value(u"body").toString().contains(u"Headhunter"));
+    EXPECT_GE(searches.at(2).value(u"atMs").toInteger() - searches.at(0).value(u"atMs").toInteger(), 4000);
+    EXPECT_FALSE(r.err.contains("Rate limit exceeded")) << r.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^(tessivar-cli: Waiting [1-4] s for the trade site's rate limit\\n)+$"_s)
+                    .match(QString::fromUtf8(r.err))
+                    .hasMatch())
+        << r.err.toStdString();
+}
+
+TEST_F(TradeCli, PriceShowsTheWaitTheTradeSiteAsksFor)
+{
+    service().setScript(
+        QJsonDocument::fromJson(R"({"search": {"rateLimited": 1, "retryAfter": 2, "results": 2}})").object());
+    const ProcessRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, "tessivar-cli: Rate limit exceeded on search. Retrying in 2.000000s (Attempt 1/3)\n"
+                     "tessivar-cli: Waiting 2 s for the trade site's rate limit\n");
+    const QList<QJsonObject> searches = service().requests(u"/api/trade/search/");
+    ASSERT_EQ(searches.size(), 2);
+    EXPECT_GE(searches.at(1).value(u"atMs").toInteger() - searches.at(0).value(u"atMs").toInteger(), 2000);
+}
+
+TEST_F(TradeCli, PriceSendsNothingMoreWhileTheTradeSiteAsksForALongWait)
+{
+    service().setScript(
+        QJsonDocument::fromJson(R"({"search": {"rateLimited": 10, "retryAfter": 60}})").object());
+    const ProcessRun r =
+        run({u"price"_s, u"--league"_s, u"Mirage"_s, u"--json"_s, item(u"rare-ring"_s), item(u"weapon"_s)});
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_EQ(r.out, "null\nnull\n");
+    const QStringList errors = QString::fromUtf8(r.err).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(errors.size(), 2) << r.err.toStdString();
+    EXPECT_EQ(errors.at(0),
+              u"tessivar-cli: %1: The trade site asks to wait 60 s before the next search."_s.arg(
+                  item(u"rare-ring"_s)));
+    EXPECT_TRUE(
+        QRegularExpression(u"^tessivar-cli: .*weapon.txt: The trade site asks to wait (59|60) s before "
+                           u"the next search\\.$"_s)
+            .match(errors.at(1))
+            .hasMatch())
+        << errors.at(1).toStdString();
+    EXPECT_EQ(service().requests(u"/api/trade/search/").size(), 1);
+}
+
+TEST_F(TradeCli, PriceGoesOnPastATextThatIsNotAnItem)
+{
+    QTemporaryDir dir;
+    const QString note = writeNote(dir);
+    ASSERT_FALSE(note.isEmpty());
+    service().setScript(QJsonDocument::fromJson(R"({"search": {"results": 1}})").object());
+    const ProcessRun r =
+        run({u"price"_s, u"--league"_s, u"Mirage"_s, u"--json"_s, note, item(u"rare-ring"_s)});
+    EXPECT_EQ(r.exitCode, 3);
+    ASSERT_EQ(r.lines().size(), 2) << r.out.toStdString();
+    EXPECT_EQ(r.lines().at(0), "null");
+    EXPECT_EQ(QJsonDocument::fromJson(r.lines().at(1)).object().value(u"listings").toArray().size(), 1);
 }
 
 TEST_F(TradeCli, PriceErrorsPrintTheDescriptionAndExitWithFive)
@@ -222,11 +305,9 @@ TEST_F(TradeCli, PriceErrorsPrintTheDescriptionAndExitWithFive)
 TEST_F(TradeCli, PriceOfATextThatIsNotAnItemExitsWithThree)
 {
     QTemporaryDir dir;
-    QFile note(dir.filePath(u"note.txt"_s));
-    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
-    note.write("Hello, exile.\n");
-    note.close();
-    const ProcessRun r = run({u"price"_s, note.fileName(), u"--league"_s, u"Mirage"_s});
+    const QString note = writeNote(dir);
+    ASSERT_FALSE(note.isEmpty());
+    const ProcessRun r = run({u"price"_s, note, u"--league"_s, u"Mirage"_s});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_TRUE(r.err.contains("is not a Path of Exile item")) << r.err.toStdString();
     EXPECT_TRUE(service().requests().isEmpty());

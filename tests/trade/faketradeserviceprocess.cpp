@@ -11,10 +11,10 @@
 
 using namespace Qt::StringLiterals;
 
-FakeTradeServiceProcess::FakeTradeServiceProcess()
+FakeTradeServiceProcess::FakeTradeServiceProcess(const QStringList &options)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QString::fromUtf8(FAKE_TRADE_API_PATH), {u"--port"_s, u"0"_s});
+    m_process.start(QString::fromUtf8(FAKE_TRADE_API_PATH), QStringList{u"--port"_s, u"0"_s} + options);
     if (!m_process.waitForStarted(5000)) {
         ADD_FAILURE() << "the stand-in trade service did not start: "
                       << m_process.errorString().toStdString();
@@ -23,7 +23,7 @@ FakeTradeServiceProcess::FakeTradeServiceProcess()
     while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
     }
     const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-    if (!line.startsWith(u"http://127.0.0.1:")) {
+    if (!line.startsWith(u"http://127.0.0.1:") && !line.startsWith(u"https://127.0.0.1:")) {
         ADD_FAILURE() << "the stand-in trade service printed no address: " << line.toStdString();
         return;
     }

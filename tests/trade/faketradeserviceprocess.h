@@ -15,16 +15,19 @@
 class FakeTradeServiceProcess
 {
 public:
-    /** Starts the program and waits for the address it prints; a test fails when it does not start. */
-    FakeTradeServiceProcess();
+    /**
+     * Starts the program (with extra options such as --tls-cert) and waits for the address it
+     * prints; a test fails when it does not start.
+     */
+    explicit FakeTradeServiceProcess(const QStringList &options = {});
     ~FakeTradeServiceProcess();
 
     bool isRunning() const { return !m_apiBaseUrl.isEmpty(); }
-    /** "http://127.0.0.1:PORT/api" */
+    /** "http://127.0.0.1:PORT/api" (https with --tls-cert) */
     const QString &apiBaseUrl() const { return m_apiBaseUrl; }
     /** Replaces the script and forgets earlier requests ({} = behave well). */
     void setScript(const QJsonObject &script);
-    /** Every request since the last script: method, path, query, body, headers. */
+    /** Every request since the last script: method, path, query, body, headers, atMs (when received). */
     QJsonArray requests();
     /** Only those whose path starts with the prefix (e.g. "/api/trade/fetch/"). */
     QList<QJsonObject> requests(QStringView pathPrefix);

@@ -23,6 +23,8 @@ QByteArray reasonPhrase(int status)
         return "OK";
     case 400:
         return "Bad Request";
+    case 302:
+        return "Found";
     case 404:
         return "Not Found";
     case 429:
@@ -82,6 +84,13 @@ void FakeTradeService::setScript(const QJsonObject &script)
     m_requestCounts.clear();
     m_requests = QJsonArray();
     m_answers.reset();
+    m_rateLimits.clear();
+    for (const QString &endpoint : {u"leagues"_s, u"search"_s, u"fetch"_s, u"exchange"_s}) {
+        const RateLimits limits(endpoint, script.value(endpoint).toObject());
+        if (!limits.isEmpty())
+            m_rateLimits.insert(endpoint, limits);
+    }
+    m_sinceScript.start();
 }
 
 Answer FakeTradeService::control(const QHttpServerRequest &request, const QString &path)
@@ -103,11 +112,13 @@ bool FakeTradeService::handleRequest(const QHttpServerRequest &request, QTcpSock
 {
     const QString path = request.url().path(QUrl::FullyEncoded);
     if (path.startsWith(u"/_control")) {
-        respond(socket, control(request, path), {}, 0);
+        respond(socket, control(request, path), {}, {}, 0);
         return true;
     }
 
-    const QJsonObject described = describe(request);
+    QJsonObject described = describe(request);
+    const qint64 receivedMs = m_sinceScript.elapsed();
+    described.insert(u"atMs"_s, receivedMs);
     m_requests.append(described);
     if (m_logRequests) {
         std::fprintf(stderr, "%s %s%s%s\n", qPrintable(described.value(u"method").toString()),
@@ -127,7 +138,7 @@ bool FakeTradeService::handleRequest(const QHttpServerRequest &request, QTcpSock
     else if (path.startsWith(u"/api/trade/exchange/") && method == QHttpServerRequest::Method::Post)
         endpoint = u"exchange"_s;
     if (endpoint.isEmpty()) {
-        respond(socket, Answers::error(404, 1, u"Resource not found"_s), {}, 0);
+        respond(socket, Answers::error(404, 1, u"Resource not found"_s), {}, {}, 0);
         return true;
     }
 
@@ -136,9 +147,24 @@ bool FakeTradeService::handleRequest(const QHttpServerRequest &request, QTcpSock
     const QJsonObject fault = options.value(u"failOn").toObject().value(QString::number(number)).toObject();
     const int delayMs = fault.value(u"delayMs").toInt(options.value(u"delayMs").toInt(0));
 
+    const QByteArray policy = "trade-" + endpoint.toUtf8() + "-request-limit";
+    std::optional<RateLimits::Verdict> limits;
+    if (const auto it = m_rateLimits.find(endpoint); it != m_rateLimits.end())
+        limits = it->hit(receivedMs);
+
     Answer answer;
-    if (number <= options.value(u"rateLimited").toInt(0)) {
+    Headers headers;
+    if (limits && limits->retryAfter) {
         answer = Answers::error(429, 3, u"Rate limit exceeded"_s);
+        headers.append({"Retry-After", QByteArray::number(*limits->retryAfter)});
+    } else if (number <= options.value(u"rateLimited").toInt(0)) {
+        answer = Answers::error(429, 3, u"Rate limit exceeded"_s);
+        headers.append({"X-Rate-Limit-Policy", policy});
+        if (options.contains(u"retryAfter"))
+            headers.append({"Retry-After", QByteArray::number(options.value(u"retryAfter").toInt())});
+    } else if (fault.contains(u"redirectTo")) {
+        answer = {302, {}, "text/plain"};
+        headers.append({"Location", fault.value(u"redirectTo").toString().toUtf8()});
     } else if (fault.contains(u"status")) {
         answer = {fault.value(u"status").toInt(), faultBody(fault), "text/plain; charset=utf-8"};
     } else if (endpoint == u"leagues") {
@@ -156,18 +182,26 @@ bool FakeTradeService::handleRequest(const QHttpServerRequest &request, QTcpSock
     }
     if ((fault.contains(u"body") || fault.contains(u"bodyBase64")) && !fault.contains(u"status"))
         answer.body = faultBody(fault); // a malformed answer with status 200
-    respond(socket, answer, fault, delayMs);
+    if (limits)
+        headers.append(limits->headers);
+    const QJsonObject extraHeaders = fault.value(u"headers").toObject();
+    for (auto it = extraHeaders.constBegin(); it != extraHeaders.constEnd(); ++it)
+        headers.append({it.key().toUtf8(), it.value().toString().toUtf8()});
+    // Spaces after the JSON keep it valid: only its size is wrong.
+    if (const qint64 padTo = fault.value(u"padTo").toInteger(0); padTo > answer.body.size())
+        answer.body.append(QByteArray(padTo - answer.body.size(), ' '));
+    respond(socket, answer, headers, fault, delayMs);
     return true;
 }
 
 void FakeTradeService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     Q_UNUSED(request);
-    respond(socket, Answers::error(404, 1, u"Resource not found"_s), {}, 0);
+    respond(socket, Answers::error(404, 1, u"Resource not found"_s), {}, {}, 0);
 }
 
-void FakeTradeService::respond(QTcpSocket *socket, const Answer &answer, const QJsonObject &fault,
-                               int delayMs)
+void FakeTradeService::respond(QTcpSocket *socket, const Answer &answer, const Headers &headers,
+                               const QJsonObject &fault, int delayMs)
 {
     // Written by hand rather than through a responder, so that a late answer to a client
     // that has gone away, and a connection dropped mid-body, are safe to produce.
@@ -179,20 +213,27 @@ void FakeTradeService::respond(QTcpSocket *socket, const Answer &answer, const Q
         if (!drop)
             announced = body.size();
     }
+    // Without a length the body ends where the connection does.
+    // A redirect closes its connection: Qt's HTTP server of 6.4 may hand the request before
+    // it to the handler again when the next one arrives on the same connection.
+    const bool closeAfter = drop || fault.value(u"omitLength").toBool() || answer.status == 302;
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
     head += "Content-Type: " + answer.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
-    if (answer.status == 429)
-        head += "Retry-After: 1\r\nX-Rate-Limit-Policy: trade-search-request-limit\r\n";
+    if (closeAfter && !drop)
+        head += "Connection: close\r\n";
+    if (!fault.value(u"omitLength").toBool())
+        head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+    for (const auto &[name, value] : headers)
+        head += name + ": " + value + "\r\n";
     head += "\r\n";
 
     QPointer<QTcpSocket> target(socket);
-    auto send = [target, data = head + body, drop] {
+    auto send = [target, data = head + body, closeAfter] {
         if (!target || target->state() != QAbstractSocket::ConnectedState)
             return;
         target->write(data);
-        if (drop)
+        if (closeAfter)
             target->disconnectFromHost();
     };
     if (delayMs > 0)

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "answers.h"
+#include "ratelimits.h"
 
 #include <QAbstractHttpServer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,11 +33,16 @@ protected:
 
 private:
     Answer control(const QHttpServerRequest &request, const QString &path);
-    void respond(QTcpSocket *socket, const Answer &answer, const QJsonObject &fault, int delayMs);
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    /** Writes the answer with the headers besides its type and length; the fault may spoil it. */
+    void respond(QTcpSocket *socket, const Answer &answer, const Headers &headers, const QJsonObject &fault,
+                 int delayMs);
 
     Answers m_answers;
     QJsonObject m_script;
-    QHash<QString, int> m_requestCounts; // per endpoint
+    QHash<QString, int> m_requestCounts;     // per endpoint
+    QHash<QString, RateLimits> m_rateLimits; // per endpoint, for those whose script has rules
+    QElapsedTimer m_sinceScript;             // the times of the request list
     QJsonArray m_requests;
     bool m_logRequests = false;
 };

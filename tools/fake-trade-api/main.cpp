@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSslCertificate>
+#include <QSslKey>
 
 #include <cstdio>
 
@@ -25,6 +27,8 @@ int main(int argc, char **argv)
     parser.addOption(
         {u"script"_s, u"Start with the misbehaviour script in FILE (see README.md)."_s, u"FILE"_s});
     parser.addOption({u"log"_s, u"Print every request on standard error."_s});
+    parser.addOption({u"tls-cert"_s, u"Serve HTTPS with the PEM certificate in FILE."_s, u"FILE"_s});
+    parser.addOption({u"tls-key"_s, u"The PEM private key of --tls-cert."_s, u"FILE"_s});
     parser.process(app);
 
     FakeTradeService service;
@@ -43,6 +47,21 @@ int main(int argc, char **argv)
         service.setScript(doc.object());
     }
 
+    const bool tls = parser.isSet(u"tls-cert"_s);
+    if (tls) {
+        QFile certificateFile(parser.value(u"tls-cert"_s));
+        QFile keyFile(parser.value(u"tls-key"_s));
+        const QSslCertificate certificate(
+            certificateFile.open(QIODevice::ReadOnly) ? certificateFile.readAll() : QByteArray());
+        const QSslKey key(keyFile.open(QIODevice::ReadOnly) ? keyFile.readAll() : QByteArray(), QSsl::Rsa);
+        if (certificate.isNull() || key.isNull()) {
+            std::fprintf(stderr,
+                         "fake-trade-api: --tls-cert and --tls-key need a PEM certificate and RSA key\n");
+            return 2;
+        }
+        service.sslSetup(certificate, key);
+    }
+
     bool ok = false;
     const uint port = parser.value(u"port"_s).toUInt(&ok);
     if (!ok || port > 65535) {
@@ -54,7 +73,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "fake-trade-api: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
-    std::printf("http://127.0.0.1:%u/api\n", unsigned(bound));
+    std::printf("%s://127.0.0.1:%u/api\n", tls ? "https" : "http", unsigned(bound));
     std::fflush(stdout);
     return app.exec();
 }

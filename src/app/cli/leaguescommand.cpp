@@ -27,8 +27,8 @@ int runLeagues(const QStringList &arguments)
         return Cli::Usage;
     }
 
-    const std::optional<QList<LeagueOption>> leagues =
-        Cli::awaitTrade(LeagueRepository::shared()->loadLeagues(CancellationToken()));
+    const std::optional<QList<LeagueOption>> leagues = Cli::awaitTrade(
+        [](CancellationToken token) { return LeagueRepository::shared()->loadLeagues(token); });
     if (!leagues)
         return Cli::TradeServiceError;
     const QString defaultId = LeagueSelectionPolicy::defaultLeagueId(*leagues);

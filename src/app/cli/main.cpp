@@ -23,7 +23,7 @@ const Command commands[] = {
     {"parse", "parse [FILE...]             the copied item as JSON", runParse},
     {"setup", "setup [FILE...]             the item's default search set-up as JSON", runSetup},
     {"query", "query [FILE...] [OPTIONS]   the search body the first search sends", runQuery},
-    {"price", "price [FILE] --league L     search the trade service and print the prices", runPrice},
+    {"price", "price [FILE...] --league L  search the trade service and print the prices", runPrice},
     {"leagues", "leagues [--json]            the leagues you can search in", runLeagues},
     {"watch", "watch --league L            watch the clipboard and price every copied item", nullptr},
 };

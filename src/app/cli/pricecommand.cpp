@@ -9,7 +9,10 @@
 #include "item/itemsetupusecase.h"
 #include "trade/leaguerepository.h"
 #include "trade/leagueselection.h"
+#include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -17,62 +20,89 @@ int runPrice(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Prices the copied item on the trade service: the cheapest listings of its first search, "
-        u"with the total found and the search's address on the trade site. Exits with 5 when the "
-        u"trade service fails."_s);
+        u"Prices copied items on the trade service, one after another: the cheapest listings of "
+        u"each item's first search, with the total found and the search's address on the trade "
+        u"site. Searches keep to the trade site's rate limits, waiting when they must. Exits with "
+        u"5 when the trade service fails for an item, 3 when a text is not an item."_s);
     Cli::addCommonOptions(parser);
     parser.addOption(
         {u"league"_s, u"Search in LEAGUE (default: the trade service's default league)."_s, u"LEAGUE"_s});
     parser.addOptions(Cli::searchFlagOptions());
-    parser.addOption({u"json"_s, u"Print the result as JSON: {\"queryId\", \"total\", \"listings\"}."_s});
+    parser.addOption({u"json"_s, u"Print each result as JSON on its own line: {\"queryId\", \"total\", "
+                                 u"\"listings\"}, or null when the item could not be priced."_s});
     parser.addPositionalArgument(
-        u"FILE"_s, u"The item text as the game copies it; standard input when none."_s, u"[FILE]"_s);
+        u"FILE"_s, u"Item texts as the game copies them; standard input when none."_s, u"[FILE...]"_s);
     if (const auto exit = Cli::parseArguments(parser, u"price"_s, arguments))
         return *exit;
     const std::optional<Cli::SearchFlags> flags = Cli::readSearchFlags(parser, u"price"_s);
     if (!flags)
         return Cli::Usage;
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1 || (parser.isSet(u"league"_s) && parser.value(u"league"_s).trimmed().isEmpty())) {
-        Cli::err() << (files.size() > 1 ? u"tessivar-cli price: one item text at a time\n"_s
-                                        : u"tessivar-cli price: --league needs a league's name\n"_s);
+    if (parser.isSet(u"league"_s) && parser.value(u"league"_s).trimmed().isEmpty()) {
+        Cli::err() << u"tessivar-cli price: --league needs a league's name\n"_s;
         Cli::err().flush();
         return Cli::Usage;
     }
-
+    const QStringList files = parser.positionalArguments();
     const std::optional<QStringList> texts = Cli::readInputs(files);
     if (!texts)
         return Cli::Usage;
-    if (!Cli::loadDatabase(parser))
+    const PoEDatabase *database = Cli::loadDatabase(parser);
+    if (!database)
         return Cli::DataUnavailable;
-    const std::optional<ParsedItem> item = ItemParser::shared().parse(texts->first());
-    if (!item) {
-        Cli::err() << u"tessivar-cli price: %1 is not a Path of Exile item (its first line must begin with "
-                      u"\"Item Class: \")\n"_s.arg(files.isEmpty() ? u"standard input"_s : files.first());
-        Cli::err().flush();
-        return Cli::NotAnItem;
-    }
-    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*item);
-    const SearchOptions options = Cli::firstSearchOptions(setup, *flags);
 
+    const bool json = parser.isSet(u"json"_s);
     QString league = parser.value(u"league"_s);
-    if (league.isEmpty()) {
-        const auto leagues = Cli::awaitTrade(LeagueRepository::shared()->loadLeagues(CancellationToken()));
-        if (!leagues)
-            return Cli::TradeServiceError;
-        league = LeagueSelectionPolicy::defaultLeagueId(*leagues);
-    }
+    const ItemParser itemParser(*database);
+    PoETradeRepository repository(PoETradeAPI::shared(), *database);
+    int exitCode = Cli::Ok;
+    bool printedTable = false;
+    for (qsizetype i = 0; i < texts->size(); ++i) {
+        const QString where = files.isEmpty() ? u"standard input"_s : files.at(i);
+        // Failures name their file when there are several.
+        const QString context = texts->size() > 1 ? where : QString();
+        const std::optional<ParsedItem> item = itemParser.parse(texts->at(i));
+        if (!item) {
+            Cli::err()
+                << u"tessivar-cli price: %1 is not a Path of Exile item (its first line must begin with "
+                   u"\"Item Class: \")\n"_s.arg(where);
+            Cli::err().flush();
+            if (json)
+                Cli::out() << u"null\n"_s;
+            exitCode = std::max<int>(exitCode, Cli::NotAnItem);
+            continue;
+        }
+        const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*database, *item);
+        const SearchOptions options = Cli::firstSearchOptions(setup, *flags);
 
-    const std::optional<TradeResult> result = Cli::awaitTrade(PoETradeRepository::shared()->searchAndFetch(
-        setup.item, league, setup.disabledModifierTradeIds, options, CancellationToken()));
-    if (!result)
-        return Cli::TradeServiceError;
-    if (parser.isSet(u"json"_s))
-        Cli::out() << QString::fromUtf8(toJson(*result)) << u'\n';
-    else
-        Cli::printPriceTable(
-            setup.item, league, *result,
-            PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds));
-    Cli::out().flush();
-    return Cli::Ok;
+        if (league.isEmpty()) {
+            const auto leagues = Cli::awaitTrade(
+                [](CancellationToken token) { return LeagueRepository::shared()->loadLeagues(token); });
+            if (!leagues)
+                return Cli::TradeServiceError;
+            league = LeagueSelectionPolicy::defaultLeagueId(*leagues);
+        }
+
+        const std::optional<TradeResult> result = Cli::awaitTrade(
+            [&](CancellationToken token) {
+                return repository.searchAndFetch(setup.item, league, setup.disabledModifierTradeIds, options,
+                                                 token);
+            },
+            context);
+        if (!result) {
+            if (json)
+                Cli::out() << u"null\n"_s;
+            exitCode = Cli::TradeServiceError;
+        } else if (json) {
+            Cli::out() << QString::fromUtf8(toJson(*result)) << u'\n';
+        } else {
+            if (printedTable)
+                Cli::out() << u'\n';
+            Cli::printPriceTable(
+                setup.item, league, *result,
+                PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds));
+            printedTable = true;
+        }
+        Cli::out().flush();
+    }
+    return exitCode;
 }

@@ -38,7 +38,7 @@ struct TradeProgress::Private
     QElapsedTimer elapsed;
 };
 
-TradeProgress::TradeProgress() : d(std::make_unique<Private>())
+TradeProgress::TradeProgress(const CancellationToken &token) : d(std::make_unique<Private>())
 {
     previousHandler = qInstallMessageHandler(showNetworkProblems);
     d->elapsed.start();
@@ -49,6 +49,18 @@ TradeProgress::TradeProgress() : d(std::make_unique<Private>())
         err().flush();
     });
     d->slowService.start();
+    // A rate-limit wait is not the service being slow: it says so once, and the slow-service
+    // lines start over when it ends.
+    QObject::connect(
+        token.notifier(), &CancellationNotifier::rateLimitWait, &d->slowService, [this](qint64 ms) {
+            if (ms <= 0) {
+                d->slowService.start();
+                return;
+            }
+            d->slowService.stop();
+            err() << u"tessivar-cli: "_s << rateLimitWaitText(std::chrono::milliseconds(ms)) << u'\n';
+            err().flush();
+        });
 }
 
 TradeProgress::~TradeProgress()

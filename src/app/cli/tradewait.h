@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/cli/clicommon.h"
+#include "trade/cancellation.h"
 #include "trade/taskoutcome.h"
 
 #include <QCoroTask>
@@ -16,13 +17,13 @@ namespace Cli {
 
 /**
  * While it lives, tells the user on standard error what a trade call is waiting for: the
- * client's rate-limit retries as they are logged, and a line every few seconds while the
- * service is slow.
+ * trade site's rate limit (each wait as it starts), the client's 429 retries as they are
+ * logged, and a line every few seconds while the service is slow.
  */
 class TradeProgress
 {
 public:
-    TradeProgress();
+    explicit TradeProgress(const CancellationToken &token);
     ~TradeProgress();
     TradeProgress(const TradeProgress &) = delete;
     TradeProgress &operator=(const TradeProgress &) = delete;
@@ -33,16 +34,19 @@ private:
 };
 
 /**
- * Runs the event loop until the task ends, showing progress. The task's value, or nullopt
- * after printing its error.
+ * Runs the trade call that makeTask starts with a fresh token, showing progress, until it
+ * ends. Its value, or nullopt after printing its error ("tessivar-cli: [context: ]error").
  */
-template<typename T> std::optional<T> awaitTrade(QCoro::Task<T> task)
+template<typename MakeTask> auto awaitTrade(MakeTask makeTask, const QString &context = {})
 {
-    const TradeProgress progress;
+    const CancellationToken token;
+    const TradeProgress progress(token); // listening before the call can start a wait
+    auto task = makeTask(token);
     // QCoro::waitFor never returns when the task throws; the outcome carries the error.
-    TaskOutcome<T> outcome = QCoro::waitFor(captureOutcome(std::move(task)));
+    auto outcome = QCoro::waitFor(captureOutcome(std::move(task)));
     if (outcome.error) {
-        err() << QStringLiteral("tessivar-cli: ") << outcome.errorText() << u'\n';
+        err() << QStringLiteral("tessivar-cli: ") << (context.isEmpty() ? QString() : context + u": ")
+              << outcome.errorText() << u'\n';
         err().flush();
     }
     return std::move(outcome.value);

@@ -11,13 +11,23 @@
 
 ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, QObject *parent)
     : ClipboardPollerType(parent), m_pasteboard(pasteboard), m_lastChangeCount(pasteboard->changeCount())
-{}
+{
+    // Checked one hop later: the handler may run inside the clipboard's own event handling.
+    m_pasteboard->setChangeHandler([this] {
+        if (isPolling())
+            QMetaObject::invokeMethod(this, &ClipboardPoller::checkClipboard, Qt::QueuedConnection);
+    });
+}
 
-ClipboardPoller::~ClipboardPoller() = default;
+ClipboardPoller::~ClipboardPoller()
+{
+    m_pasteboard->setChangeHandler({});
+}
 
 ClipboardPoller &ClipboardPoller::shared()
 {
-    static QtPasteboard *pasteboard = new QtPasteboard(QGuiApplication::clipboard(), qApp);
+    static QtPasteboard *pasteboard =
+        new QtPasteboard(QGuiApplication::clipboard(), QtPasteboard::platformAnnouncesChanges(), qApp);
     static ClipboardPoller *poller = new ClipboardPoller(pasteboard, qApp);
     return *poller;
 }

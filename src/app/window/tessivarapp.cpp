@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "app/window/tessivarapp.h"
+
+#include "app/appviewmodel.h"
+#include "app/clipboardpoller.h"
+#include "app/window/bundledfontregistrar.h"
+#include "app/window/windowaccessor.h"
+#include "data/poedatabase.h"
+#include "platform/foregroundapps.h"
+#include "platform/logging.h"
+#include "trade/leaguerepository.h"
+#include "trade/poetraderepository.h"
+#include "views/viewsengine.h"
+#include "views/viewservices.h"
+
+#include <QDateTime>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+TessivarApp::TessivarApp(const Options &options, QObject *parent)
+    : QObject(parent), m_pictures(IconNetworkFactory::defaultCacheDirectory())
+{
+    loadResources(options);
+    m_viewModel = std::make_unique<AppViewModel>(PoETradeRepository::shared(), LeagueRepository::shared(),
+                                                 &ClipboardPoller::shared(), &m_urlOpener);
+    ViewServices::set({m_viewModel.get(), &m_settings, &PoEDatabase::shared()});
+    if (options.trace)
+        traceEvents();
+
+    m_window = ViewsEngine::loadMainWindow(m_engine, &m_pictures);
+    if (!m_window)
+        return;
+    m_foreground = ForegroundApps::create(this);
+    m_windowAccessor = std::make_unique<WindowAccessor>(m_window, &m_settings, m_foreground);
+    m_windowAccessor->show();
+}
+
+void TessivarApp::loadResources(const Options &options)
+{
+    BundledFontRegistrar::registerFonts();
+    try {
+        PoEDatabase::shared().load(options.dataDirectory);
+    } catch (const Error &error) {
+        // The window opens all the same; what needs the data finds nothing.
+        qCCritical(lcApp, "Failed to load POE database: %s", qUtf8Printable(error.description()));
+    }
+}
+
+TessivarApp::~TessivarApp()
+{
+    m_windowAccessor.reset(); // keeps the frame while the window still exists
+}
+
+namespace {
+void trace(const QString &line)
+{
+    std::fprintf(stdout, "%s %lld\n", qUtf8Printable(line), qint64(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stdout);
+}
+} // namespace
+
+void TessivarApp::traceEvents()
+{
+    // Lines of "event [details] milliseconds-since-the-epoch", for the end-to-end test and the benchmarks.
+    connect(&ClipboardPoller::shared(), &ClipboardPollerType::itemDetected, this,
+            [](const ParsedItem &item) { trace(u"item-detected "_s + item.name); });
+    connect(m_viewModel.get(), &AppViewModel::searchFinished, this, [this](bool succeeded) {
+        const int rows = m_viewModel->priceListings()->rowCount();
+        trace(u"search-finished ok=%1 rows=%2 total=%3"_s.arg(int(succeeded))
+                  .arg(rows)
+                  .arg(m_viewModel->totalResultsCount()));
+        if (!m_window)
+            return;
+        connect(
+            m_window, &QQuickWindow::frameSwapped, this,
+            [rows] { trace(u"table-shown rows=%1"_s.arg(rows)); }, Qt::SingleShotConnection);
+    });
+    connect(
+        &m_engine, &QQmlApplicationEngine::objectCreated, this,
+        [this](QObject *object) {
+            if (auto *window = qobject_cast<QQuickWindow *>(object))
+                connect(
+                    window, &QQuickWindow::frameSwapped, this, [] { trace(u"first-frame"_s); },
+                    Qt::SingleShotConnection);
+        },
+        Qt::SingleShotConnection);
+}

@@ -32,14 +32,21 @@ Item {
 
     Component {
         id: wideLayout
-        SplitView {
+        RowLayout {
+            id: split
             objectName: "wideLayout"
-            orientation: Qt.Horizontal
+            spacing: 0
+
+            // The side panel starts at its ideal width; the player can drag the divider.
+            property real chosenWidth: -1
+            readonly property real sideWidth: chosenWidth < 0 ? rules.sidePanelWidth(root.width)
+                                                                : rules.clampedSidePanelWidth(chosenWidth, root.width)
 
             ColumnLayout {
-                SplitView.minimumWidth: ContentState.sidePanelMinimumWidth
-                SplitView.maximumWidth: ContentState.sidePanelMaximumWidth
-                SplitView.preferredWidth: rules.sidePanelWidth(root.width)
+                Layout.preferredWidth: split.sideWidth
+                Layout.minimumWidth: split.sideWidth
+                Layout.maximumWidth: split.sideWidth
+                Layout.fillHeight: true
                 spacing: 8
 
                 ItemHeaderView {
@@ -61,9 +68,25 @@ Item {
                     Layout.fillHeight: true
                 }
             }
+            Rectangle {
+                objectName: "splitHandle"
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                color: Qt.alpha(Theme.primaryText, 0.15)
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.leftMargin: -3
+                    anchors.rightMargin: -3
+                    cursorShape: Qt.SplitHCursor
+                    onPositionChanged: mouse => split.chosenWidth = mapToItem(split, mouse.x, 0).x
+                }
+            }
             PriceTableView {
-                SplitView.minimumWidth: ContentState.priceTableMinimumWidth
-                SplitView.fillWidth: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 0 // takes what the panel leaves
+                Layout.minimumWidth: ContentState.priceTableMinimumWidth
             }
         }
     }

@@ -122,3 +122,10 @@ qreal ContentState::sidePanelWidth(qreal width)
     const qreal ideal = std::max(fitted, std::max(0.35 * width, 300.0));
     return std::clamp(ideal, sidePanelMinimumWidth, sidePanelMaximumWidth);
 }
+
+qreal ContentState::clampedSidePanelWidth(qreal wanted, qreal width)
+{
+    const qreal largest =
+        std::max(sidePanelMinimumWidth, std::min(sidePanelMaximumWidth, width - priceTableMinimumWidth));
+    return std::clamp(wanted, sidePanelMinimumWidth, largest);
+}

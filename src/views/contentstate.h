@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE static bool isWideLayout(qreal width) { return width >= splitLayoutWidth; }
     /** The side panel's ideal width in the split view at a content width, within its bounds. */
     Q_INVOKABLE static qreal sidePanelWidth(qreal width);
+    /** A width the player dragged the divider to, kept within the panel's bounds and the table's minimum. */
+    Q_INVOKABLE static qreal clampedSidePanelWidth(qreal wanted, qreal width);
 
 Q_SIGNALS:
     void viewModelChanged();

@@ -73,7 +73,11 @@ BundledFontRegistrar::Outcome BundledFontRegistrar::registerFont(const QString &
     }
     registered.insert(key);
     qCDebug(lcApp, "Registered bundled font: %s", qUtf8Printable(label));
-    if (!face.isEmpty())
-        FontFaces::add(face, {families.first(), QRawFont(path, 12).weight()});
+    if (!face.isEmpty()) {
+        // The file's own style ("Black") says which weight of its family it is.
+        const QString style = QRawFont(path, 12).styleName();
+        const int weight = QFontDatabase::weight(families.first(), style);
+        FontFaces::add(face, {families.first(), weight > 0 ? weight : int(QFont::Normal)});
+    }
     return Outcome::registered;
 }

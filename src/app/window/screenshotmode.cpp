@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -138,6 +139,14 @@ bool writeScene(const ScreenshotScene &scene, const QDir &directory, IconNetwork
         target->show();
     }
     settle([&vm] { return !vm.isSearching(); });
+    // A fresh frame, so that every layout is polished before the picture is taken.
+    bool swapped = false;
+    QObject::connect(
+        target, &QQuickWindow::frameSwapped, target, [&swapped] { swapped = true; },
+        Qt::SingleShotConnection);
+    target->contentItem()->update();
+    target->requestUpdate();
+    settle([&swapped] { return swapped; });
     const QImage image = target->grabWindow();
     const QString path = directory.filePath(scene.name + u".png"_s);
     if (image.isNull() || !image.save(path)) {

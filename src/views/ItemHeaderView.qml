@@ -50,7 +50,7 @@ Rectangle {
                 // The game's rarity colours are made for dark backgrounds; an outline keeps
                 // them readable on a light desktop.
                 style: Theme.isDark ? Text.Normal : Text.Outline
-                styleColor: Qt.rgba(0, 0, 0, 0.35)
+                styleColor: Qt.rgba(0, 0, 0, 0.55)
                 elide: Text.ElideRight
             }
             Text {
@@ -61,7 +61,7 @@ Rectangle {
                 font: Theme.oldFenris(14)
                 color: Theme.rarityColor(header.rarity)
                 style: Theme.isDark ? Text.Normal : Text.Outline
-                styleColor: Qt.rgba(0, 0, 0, 0.35)
+                styleColor: Qt.rgba(0, 0, 0, 0.55)
                 elide: Text.ElideRight
             }
             Flickable {

@@ -21,7 +21,7 @@ Button {
     contentItem: SymbolIcon {
         name: control.symbol
         size: control.symbolSize
-        color: control.highlighted ? control.palette.highlightedText : control.symbolColor
+        color: control.highlighted ? Theme.accent : control.symbolColor
         opacity: control.enabled ? 1 : 0.4
     }
     ToolTip.visible: hovered && help.length > 0

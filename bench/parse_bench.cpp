@@ -7,9 +7,9 @@
 // it at another one (the generated game data), and TESSIVAR_BENCH_ITEMS_DIR adds a folder
 // of further item texts (*.txt) to the ones written for the tests.
 #include "common/testitems.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
 #include "data/poedatabase.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,20 +24,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+PoEDatabase g_database;
 QStringList g_texts;
 
 void loadDatabase()
 {
     const QString dataDir = qEnvironmentVariable("TESSIVAR_BENCH_DATA_DIR");
     if (!dataDir.isEmpty()) {
-        PoEDatabase::shared().load(dataDir);
+        g_database.load(dataDir);
         return;
     }
     QTemporaryDir dir;
     const QString error = TestItems::writeFixtureDatabase(dir.path());
     if (!error.isEmpty())
         qFatal("Cannot write the fixture database: %s", qPrintable(error));
-    PoEDatabase::shared().load(dir.path());
+    g_database.load(dir.path());
 }
 
 QStringList loadTexts()
@@ -60,11 +61,12 @@ QStringList loadTexts()
 // One iteration parses and sets up every item once; the counter gives the time per item.
 void BM_ParseAndSetup(benchmark::State &state)
 {
+    const ItemParser parser(g_database);
     for (auto _ : state) {
         for (const QString &text : std::as_const(g_texts)) {
-            std::optional<ParsedItem> item = ItemParser::shared().parse(text);
+            std::optional<ParsedItem> item = parser.parse(text);
             if (item)
-                benchmark::DoNotOptimize(ItemSetupUseCase::setup(*item));
+                benchmark::DoNotOptimize(ItemSetupUseCase::setup(g_database, *item));
             benchmark::DoNotOptimize(item);
         }
     }
@@ -78,10 +80,11 @@ BENCHMARK(BM_ParseAndSetup)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Disp
 void BM_ParseAndSetupItem(benchmark::State &state)
 {
     const QString &text = g_texts.at(state.range(0));
+    const ItemParser parser(g_database);
     for (auto _ : state) {
-        std::optional<ParsedItem> item = ItemParser::shared().parse(text);
+        std::optional<ParsedItem> item = parser.parse(text);
         if (item)
-            benchmark::DoNotOptimize(ItemSetupUseCase::setup(*item));
+            benchmark::DoNotOptimize(ItemSetupUseCase::setup(g_database, *item));
         benchmark::DoNotOptimize(item);
     }
 }

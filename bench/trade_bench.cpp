@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
+#include "data/poedatabase.h"
 #include "trade/poetradequerybuilder.h"
 #include "trade/tradefetchresult.h"
 
@@ -36,9 +37,10 @@ void BM_BuildAndEncodeSearchBody(benchmark::State &state)
     options.useItemLevel = true;
     options.itemLevelMin = 67;
     options.listedTime = u"1week"_s;
+    const PoEDatabase noUniques; // a rare item looks nothing up
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            toJson(PoETradeQueryBuilder::buildSearchBody(item, {u"explicit.stat_1005"_s}, options)));
+        benchmark::DoNotOptimize(toJson(
+            PoETradeQueryBuilder::buildSearchBody(noUniques, item, {u"explicit.stat_1005"_s}, options)));
 }
 BENCHMARK(BM_BuildAndEncodeSearchBody);
 

@@ -7,6 +7,7 @@
 // PriceCheck is the wall time of the whole check (the stand-in's own work included),
 // BareRoundTrips the same three requests without the client, and DecodeAnswers the part
 // of a check spent decoding the three answers.
+#include "data/poedatabase.h"
 #include "platform/error.h"
 #include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
@@ -85,7 +86,8 @@ void PriceCheck(benchmark::State &state)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     QNetworkAccessManager network;
-    PoETradeRepository repository(std::make_shared<PoETradeAPI>(&network));
+    const PoEDatabase noUniques; // a rare item looks nothing up
+    PoETradeRepository repository(std::make_shared<PoETradeAPI>(&network), noUniques);
     const ParsedItem item = rareRing();
     for (auto _ : state) {
         const Outcome outcome =

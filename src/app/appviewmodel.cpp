@@ -4,8 +4,8 @@
 
 #include "app/clipboardpoller.h"
 #include "app/searchdiagnostics.h"
-#include "data/itemsetupusecase.h"
-#include "data/minrollcalculator.h"
+#include "item/itemsetupusecase.h"
+#include "item/minrollcalculator.h"
 #include "platform/logging.h"
 #include "platform/urlopener.h"
 #include "trade/apierror.h"
@@ -27,10 +27,11 @@ QVariant toVariant(const std::optional<QString> &text)
 }
 } // namespace
 
-AppViewModel::AppViewModel(std::shared_ptr<PoETradeRepositoryType> tradeRepository,
+AppViewModel::AppViewModel(const PoEDatabase &database,
+                           std::shared_ptr<PoETradeRepositoryType> tradeRepository,
                            std::shared_ptr<LeagueRepositoryType> leagueRepository,
                            ClipboardPollerType *clipboardPoller, UrlOpener *urlOpener, QObject *parent)
-    : QObject(parent), m_tradeRepository(std::move(tradeRepository)),
+    : QObject(parent), m_database(database), m_tradeRepository(std::move(tradeRepository)),
       m_leagueRepository(std::move(leagueRepository)), m_clipboardPoller(clipboardPoller),
       m_urlOpener(urlOpener), m_filters(new SearchFilterState(this)),
       m_priceListings(new PriceListingModel(this)), m_availableLeagues(new LeagueListModel(this)),
@@ -142,7 +143,7 @@ void AppViewModel::handleNewItem(const ParsedItem &item)
         m_activeSearch.reset();
     }
 
-    const ItemSetupUseCase::SetupResult result = ItemSetupUseCase::setup(item);
+    const ItemSetupUseCase::SetupResult result = ItemSetupUseCase::setup(m_database, item);
     m_currentItem = result.item;
     m_modifiers->reload();
     Q_EMIT currentItemChanged();

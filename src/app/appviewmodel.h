@@ -19,6 +19,7 @@
 #include <optional>
 
 class ClipboardPollerType;
+class PoEDatabase;
 class UrlOpener;
 
 /**
@@ -60,9 +61,10 @@ class AppViewModel : public QObject
 public:
     /**
      * Subscribes to the poller's items, starts polling and starts the first league load.
-     * The poller and the URL opener are not owned and must outlive the view model.
+     * The database (each item's set-up reads it), the poller and the URL opener are not
+     * owned and must outlive the view model.
      */
-    AppViewModel(std::shared_ptr<PoETradeRepositoryType> tradeRepository,
+    AppViewModel(const PoEDatabase &database, std::shared_ptr<PoETradeRepositoryType> tradeRepository,
                  std::shared_ptr<LeagueRepositoryType> leagueRepository, ClipboardPollerType *clipboardPoller,
                  UrlOpener *urlOpener, QObject *parent = nullptr);
     ~AppViewModel() override;
@@ -202,6 +204,7 @@ private:
     QCoro::Task<> runLeagueLoad(CancellationToken cancel);
     void openWebSearch(const QString &queryId, bool exchange);
 
+    const PoEDatabase &m_database;
     std::shared_ptr<PoETradeRepositoryType> m_tradeRepository;
     std::shared_ptr<LeagueRepositoryType> m_leagueRepository;
     ClipboardPollerType *m_clipboardPoller;

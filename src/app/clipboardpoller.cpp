@@ -2,15 +2,13 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/clipboardpoller.h"
 
-#include "data/itemparser.h"
 #include "parsing/clientstrings.h"
 #include "platform/logging.h"
-#include "platform/qtpasteboard.h"
+#include "platform/pasteboard.h"
 
-#include <QGuiApplication>
-
-ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, QObject *parent)
-    : ClipboardPollerType(parent), m_pasteboard(pasteboard), m_lastChangeCount(pasteboard->changeCount())
+ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, const PoEDatabase &database, QObject *parent)
+    : ClipboardPollerType(parent), m_pasteboard(pasteboard), m_parser(database),
+      m_lastChangeCount(pasteboard->changeCount())
 {
     // Checked one hop later: the handler may run inside the clipboard's own event handling.
     m_pasteboard->setChangeHandler([this] {
@@ -22,14 +20,6 @@ ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, QObject *parent)
 ClipboardPoller::~ClipboardPoller()
 {
     m_pasteboard->setChangeHandler({});
-}
-
-ClipboardPoller &ClipboardPoller::shared()
-{
-    static QtPasteboard *pasteboard =
-        new QtPasteboard(QGuiApplication::clipboard(), QtPasteboard::platformAnnouncesChanges(), qApp);
-    static ClipboardPoller *poller = new ClipboardPoller(pasteboard, qApp);
-    return *poller;
 }
 
 void ClipboardPoller::startPolling()
@@ -64,7 +54,7 @@ void ClipboardPoller::checkClipboard()
     m_lastCopiedText = trimmed;
 
     qCInfo(lcParser, "Detected new PoE item in clipboard, parsing...");
-    std::optional<ParsedItem> item = ItemParser::shared().parse(trimmed);
+    std::optional<ParsedItem> item = m_parser.parse(trimmed);
     if (!item)
         return;
     // Delivered one hop later; dropped with the poller if it is gone by then.

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "item/itemparser.h"
 #include "parsing/parseditem.h"
 
 #include <QObject>
@@ -40,12 +41,12 @@ class ClipboardPoller : public ClipboardPollerType
 public:
     static constexpr int intervalMs = 500;
 
-    /** Watches the given pasteboard, which must outlive the poller; what is on it now is never parsed. */
-    explicit ClipboardPoller(Pasteboard *pasteboard, QObject *parent = nullptr);
+    /**
+     * Watches the given pasteboard and parses items against the database; what is on the
+     * pasteboard now is never parsed. Both must outlive the poller.
+     */
+    ClipboardPoller(Pasteboard *pasteboard, const PoEDatabase &database, QObject *parent = nullptr);
     ~ClipboardPoller() override;
-
-    /** The process-wide poller of the system clipboard; needs a QGuiApplication. */
-    static ClipboardPoller &shared();
 
     void startPolling() override;
     void stopPolling() override;
@@ -57,6 +58,7 @@ public:
 private:
     std::unique_ptr<QTimer> m_timer;
     Pasteboard *m_pasteboard;
+    ItemParser m_parser;
     qint64 m_lastChangeCount;
     QString m_lastCopiedText;
 };

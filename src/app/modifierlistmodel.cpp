@@ -3,7 +3,7 @@
 #include "app/modifierlistmodel.h"
 
 #include "app/appviewmodel.h"
-#include "data/minrollcalculator.h"
+#include "item/minrollcalculator.h"
 
 #include <cmath>
 

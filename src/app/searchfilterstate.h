@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
-#include "data/minrollcalculator.h"
+#include "item/minrollcalculator.h"
 #include "trade/searchoptions.h"
 
 #include <QObject>

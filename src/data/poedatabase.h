@@ -41,7 +41,10 @@ public:
     static constexpr int rowWidth = 2; // 32-bit words per index row
 
     PoEDatabase() = default;
-    /** The process-wide instance, created on first use. */
+    /**
+     * The one database a program loads at start-up and hands to the parsers, the set-up and
+     * the query builder. Nothing below the programs reads it: they are given a database.
+     */
     static PoEDatabase &shared();
 
     /**

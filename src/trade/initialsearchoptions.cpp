@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "trade/initialsearchoptions.h"
 
-#include "data/minrollcalculator.h"
+#include "item/minrollcalculator.h"
 
 using MinRollCalculator::defaultPercentage;
 using MinRollCalculator::percentageOf;

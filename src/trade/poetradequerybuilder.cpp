@@ -63,9 +63,8 @@ QString baseTypeOrName(const ParsedItem &item)
 
 // The trade service names a unique's base by the base record's reference name, which can
 // differ from the base type the item text shows (alternate art, renamed bases).
-std::optional<QString> uniqueBaseRefName(const QString &uniqueName)
+std::optional<QString> uniqueBaseRefName(const PoEDatabase &db, const QString &uniqueName)
 {
-    const PoEDatabase &db = PoEDatabase::shared();
     const auto records = db.findItemByTranslated(u"UNIQUE", uniqueName);
     if (!records)
         return std::nullopt;
@@ -79,7 +78,7 @@ std::optional<QString> uniqueBaseRefName(const QString &uniqueName)
     return bases->first().refName;
 }
 
-void setNameAndType(TradeQuery &query, const ParsedItem &item)
+void setNameAndType(const PoEDatabase &db, TradeQuery &query, const ParsedItem &item)
 {
     if (item.category == u"Map"_s) {
         if (item.mapInfo && item.mapInfo->area && !item.mapInfo->area->isEmpty())
@@ -88,7 +87,7 @@ void setNameAndType(TradeQuery &query, const ParsedItem &item)
             query.type = baseTypeOrName(item);
     } else if (item.rarity == ItemRarity::unique) {
         query.name = item.name;
-        query.type = uniqueBaseRefName(item.name).value_or(baseTypeOrName(item));
+        query.type = uniqueBaseRefName(db, item.name).value_or(baseTypeOrName(item));
     } else {
         query.type = baseTypeOrName(item);
     }
@@ -251,12 +250,12 @@ QString statusOption(const SearchOptions &options)
 
 } // namespace
 
-TradeQueryPayload PoETradeQueryBuilder::buildSearchBody(const ParsedItem &item,
+TradeQueryPayload PoETradeQueryBuilder::buildSearchBody(const PoEDatabase &db, const ParsedItem &item,
                                                         const QSet<QString> &disabledModifierTradeIds,
                                                         const SearchOptions &options)
 {
     TradeQuery query;
-    setNameAndType(query, item);
+    setNameAndType(db, query, item);
     query.stats = statGroups(item, disabledModifierTradeIds);
     query.filters.type_filters = typeFilters(item);
     query.filters.socket_filters = socketFilters(item, options);

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QString>
 
+class PoEDatabase;
+
 /** Turns a parsed item and the search options into the trade service's search body. */
 namespace PoETradeQueryBuilder {
 
@@ -19,9 +21,10 @@ const QHash<QString, QString> &categoryToTradeId();
 /**
  * The search body for an item, sorted by ascending price. A stat is left out when any of
  * its trade ids is in disabledModifierTradeIds (its own disabled flag is not read). Unique
- * items look their base type up in PoEDatabase::shared(). Never fails.
+ * items look their base type up in the database. Never fails.
  */
-TradeQueryPayload buildSearchBody(const ParsedItem &item, const QSet<QString> &disabledModifierTradeIds,
+TradeQueryPayload buildSearchBody(const PoEDatabase &db, const ParsedItem &item,
+                                  const QSet<QString> &disabledModifierTradeIds,
                                   const SearchOptions &options);
 
 } // namespace PoETradeQueryBuilder

@@ -2,7 +2,6 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "trade/poetraderepository.h"
 
-#include "trade/poetradeapi.h"
 #include "trade/poetradequerybuilder.h"
 
 #include <QHash>
@@ -83,16 +82,10 @@ QCoro::Task<QList<ItemListing>> fetchListingsInBatches(std::shared_ptr<PoETradeA
 
 } // namespace
 
-PoETradeRepository::PoETradeRepository(std::shared_ptr<PoETradeAPIType> apiClient)
-    : m_apiClient(std::move(apiClient))
+PoETradeRepository::PoETradeRepository(std::shared_ptr<PoETradeAPIType> apiClient,
+                                       const PoEDatabase &database)
+    : m_apiClient(std::move(apiClient)), m_database(database)
 {}
-
-const std::shared_ptr<PoETradeRepository> &PoETradeRepository::shared()
-{
-    static const std::shared_ptr<PoETradeRepository> instance =
-        std::make_shared<PoETradeRepository>(PoETradeAPI::shared());
-    return instance;
-}
 
 bool PoETradeRepository::usesBulkExchange(const ParsedItem &item, const QSet<QString> &disabledFilters)
 {
@@ -138,8 +131,9 @@ QCoro::Task<TradeResult> PoETradeRepository::searchAndFetch(ParsedItem item, QSt
         co_return TradeResult{answer.id, answer.total, bulkListings(answer, item)};
     }
 
+    // The body is built before the first wait, while this repository is sure to exist.
     const TradeSearchResult answer = co_await api->search(
-        PoETradeQueryBuilder::buildSearchBody(item, disabledFilters, options), league, cancel);
+        PoETradeQueryBuilder::buildSearchBody(m_database, item, disabledFilters, options), league, cancel);
     if (answer.result.isEmpty())
         co_return TradeResult{answer.id, 0, {}};
     QList<ItemListing> listings =
@@ -153,7 +147,8 @@ QCoro::Task<QString> PoETradeRepository::createTargetedQuery(TradeFetchResult::I
                                                              SearchOptions options, CancellationToken cancel)
 {
     const std::shared_ptr<PoETradeAPIType> api = m_apiClient;
-    TradeQueryPayload body = PoETradeQueryBuilder::buildSearchBody(originalItem, disabledFilters, options);
+    TradeQueryPayload body =
+        PoETradeQueryBuilder::buildSearchBody(m_database, originalItem, disabledFilters, options);
     TradeFilterDetail trade =
         body.query.filters.trade_filters ? body.query.filters.trade_filters->filters : TradeFilterDetail();
     if (const auto &price = listing.listing.price)

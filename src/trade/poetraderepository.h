@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class PoEDatabase;
+
 /** Prices an item on the trade service. */
 class PoETradeRepositoryType
 {
@@ -42,9 +44,8 @@ public:
     static constexpr qsizetype maxListings = 20;
     static constexpr qsizetype fetchBatchSize = 10;
 
-    explicit PoETradeRepository(std::shared_ptr<PoETradeAPIType> apiClient);
-    /** The process-wide repository over PoETradeAPI::shared(). */
-    static const std::shared_ptr<PoETradeRepository> &shared();
+    /** Builds its searches with the database (unique bases), which must outlive the repository. */
+    PoETradeRepository(std::shared_ptr<PoETradeAPIType> apiClient, const PoEDatabase &database);
 
     QCoro::Task<TradeResult> searchAndFetch(ParsedItem item, QString league, QSet<QString> disabledFilters,
                                             SearchOptions options, CancellationToken cancel) override;
@@ -65,4 +66,5 @@ public:
 
 private:
     std::shared_ptr<PoETradeAPIType> m_apiClient;
+    const PoEDatabase &m_database;
 };

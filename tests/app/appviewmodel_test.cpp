@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/appviewmodel.h"
 #include "app/clipboardpoller.h"
+#include "common/testdatabase.h"
 #include "platform/urlopener.h"
 #include "scriptedrepositories.h"
 #include "trade/apierror.h"
@@ -83,7 +84,7 @@ protected:
         leagues = std::make_shared<ScriptedLeagueRepository>(
             QList<LeagueOption>{{u"Standard"_s, true}, {u"Keepers"_s, true}, {u"Hardcore Keepers"_s, true}});
         trade = std::make_shared<ScriptedTradeRepository>();
-        vm = std::make_unique<AppViewModel>(trade, leagues, &poller, &opener);
+        vm = std::make_unique<AppViewModel>(TestDatabase::fixture(), trade, leagues, &poller, &opener);
         QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
     }
 
@@ -106,7 +107,8 @@ TEST(AppViewModelStart, StartsPollingAndLoadingLeaguesWithStandardSelected)
     MockClipboardPoller poller;
     RecordingUrlOpener opener;
     auto leagues = std::make_shared<MockLeagueRepository>(QList<LeagueOption>{});
-    AppViewModel vm(std::make_shared<ScriptedTradeRepository>(), leagues, &poller, &opener);
+    AppViewModel vm(TestDatabase::fixture(), std::make_shared<ScriptedTradeRepository>(), leagues, &poller,
+                    &opener);
     EXPECT_EQ(poller.startCount(), 1);
     EXPECT_TRUE(vm.isLoadingLeagues());
     EXPECT_EQ(vm.selectedLeagueId(), u"Standard"_s);

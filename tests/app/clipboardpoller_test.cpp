@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "app/clipboardpoller.h"
+#include "common/testdatabase.h"
 #include "platform/pasteboard.h"
 
 #include <QSignalSpy>
@@ -33,7 +34,7 @@ protected:
     }
 
     FakePasteboard pasteboard;
-    ClipboardPoller poller{&pasteboard};
+    ClipboardPoller poller{&pasteboard, TestDatabase::fixture()};
 };
 
 TEST_F(ClipboardPollerTest, DeliversOneHopLaterNotDuringThePoll)
@@ -51,7 +52,7 @@ TEST(ClipboardPoller, IgnoresWhatIsOnTheClipboardAtStart)
 {
     FakePasteboard pasteboard;
     pasteboard.setString(itemText(u"Already There"_s));
-    ClipboardPoller poller(&pasteboard);
+    ClipboardPoller poller(&pasteboard, TestDatabase::fixture());
     QSignalSpy spy(&poller, &ClipboardPollerType::itemDetected);
     poller.checkClipboard();
     QCoreApplication::processEvents();
@@ -125,7 +126,7 @@ class AnnouncingClipboardPollerTest : public ::testing::Test
 {
 protected:
     FakePasteboard pasteboard{true};
-    ClipboardPoller poller{&pasteboard};
+    ClipboardPoller poller{&pasteboard, TestDatabase::fixture()};
 };
 
 TEST_F(AnnouncingClipboardPollerTest, AnAnnouncedChangeIsCheckedWithoutWaitingForATick)
@@ -169,7 +170,7 @@ TEST(ClipboardPollerLifetime, APollerGoneBeforeTheAnnouncementLeavesThePasteboar
 {
     FakePasteboard pasteboard(true);
     {
-        ClipboardPoller poller(&pasteboard);
+        ClipboardPoller poller(&pasteboard, TestDatabase::fixture());
         poller.startPolling();
     }
     pasteboard.setString(itemText(u"After"_s));

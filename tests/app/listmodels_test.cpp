@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/appviewmodel.h"
 #include "app/clipboardpoller.h"
+#include "common/testdatabase.h"
 #include "platform/urlopener.h"
 #include "scriptedrepositories.h"
 
@@ -54,8 +55,8 @@ TEST(ModifierListModel, RowsFollowTheItemAndEditItsBounds)
 {
     MockClipboardPoller poller;
     RecordingUrlOpener opener;
-    AppViewModel vm(std::make_shared<ScriptedTradeRepository>(), std::make_shared<ScriptedLeagueRepository>(),
-                    &poller, &opener);
+    AppViewModel vm(TestDatabase::fixture(), std::make_shared<ScriptedTradeRepository>(),
+                    std::make_shared<ScriptedLeagueRepository>(), &poller, &opener);
     QTRY_VERIFY_WITH_TIMEOUT(!vm.isLoadingLeagues(), 2000); // no task left suspended when the test ends
     ModifierListModel *model = vm.modifiers();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -3,11 +3,12 @@
 // tessivar-cli "query", "price" and "leagues" run as a player would run them, as separate
 // processes, against the stand-in trade service.
 #include "common/processrun.h"
+#include "common/testdatabase.h"
 #include "common/testitems.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
 #include "data/poedatabase.h"
 #include "faketradeserviceprocess.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
 #include "trade/initialsearchoptions.h"
 #include "trade/poetradequerybuilder.h"
 
@@ -74,16 +75,16 @@ TEST_F(TradeCli, QuerySendsWhatTheWindowWouldSendWithThePlayersChoices)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // The same body, built in this process from the same item and choices.
-    PoEDatabase::shared().load(dataDir());
-    const std::optional<ParsedItem> parsed = ItemParser::shared().parse(TestItems::text(u"rare-ring"_s));
+    const PoEDatabase &db = TestDatabase::fixture(); // what the program was given with --data-dir
+    const std::optional<ParsedItem> parsed = ItemParser(db).parse(TestItems::text(u"rare-ring"_s));
     ASSERT_TRUE(parsed.has_value());
-    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*parsed);
+    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(db, *parsed);
     SearchOptions options = initialSearchOptions(setup);
     options.offline = true;
     options.listedTime = u"1week"_s;
     options.currency = u"chaos_divine"_s;
-    EXPECT_EQ(r.out, toJson(PoETradeQueryBuilder::buildSearchBody(setup.item, setup.disabledModifierTradeIds,
-                                                                  options)) +
+    EXPECT_EQ(r.out, toJson(PoETradeQueryBuilder::buildSearchBody(db, setup.item,
+                                                                  setup.disabledModifierTradeIds, options)) +
                          '\n');
     EXPECT_TRUE(r.out.contains(R"("status":{"option":"any"})"));
     EXPECT_TRUE(r.out.contains(

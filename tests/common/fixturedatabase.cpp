@@ -19,8 +19,3 @@ PoEDatabase FixtureDatabase::load() const
     db.load(m_dir.path());
     return db;
 }
-
-void FixtureDatabase::loadShared() const
-{
-    PoEDatabase::shared().load(m_dir.path());
-}

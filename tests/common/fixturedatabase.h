@@ -20,8 +20,6 @@ public:
     QString path() const { return m_dir.path(); }
     /** Loads the files into a database of its own. */
     PoEDatabase load() const;
-    /** Loads the files into the process-wide database that the parsers read. */
-    void loadShared() const;
 
 private:
     QTemporaryDir m_dir;

@@ -4,12 +4,11 @@
 // texts as the game copies them (coverage/*.txt) with what they should give
 // (coverage/*.expect: "category: WORD" or "category: -", then one "modifier: LINE" per
 // modifier line, "\n" between the lines of a two-line stat), run through the item parser.
-#include "common/shareddatabase.h"
-#include "common/testpaths.h"
+#include "common/testdatabase.h"
 
-#include "data/itemparser.h"
-#include "data/modifiersparser.h"
 #include "data/poedatabase.h"
+#include "item/itemparser.h"
+#include "item/modifiersparser.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +75,7 @@ QString whyUnmatched(const QString &line, const std::optional<QString> &category
         text += u'\n' + line.section(u'\n', 1).remove(u" (" + type + u')');
     const QString placeholder =
         ModifiersParser::replaceNumbersWithPlaceholdersAdvanced(text).placeholderString;
-    const std::optional<DBStatOrGroup> record = PoEDatabase::shared().findStatByMatchStr(placeholder);
+    const std::optional<DBStatOrGroup> record = TestDatabase::generated().findStatByMatchStr(placeholder);
     if (!record)
         return u"no stat reads \"%1\""_s.arg(placeholder);
     std::optional<DBStat> stat;
@@ -89,14 +88,7 @@ QString whyUnmatched(const QString &line, const std::optional<QString> &category
     return u"\"%1\" has no %2 trade ids"_s.arg(stat->ref, type);
 }
 
-class Coverage : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { PoEDatabase::shared().load(TestPaths::generatedDataRoot()); }
-    static void TearDownTestSuite() { SharedDatabase::unload(); }
-};
-
-TEST_F(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
+TEST(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
 {
     const QList<Expectation> items = coverageItems();
     ASSERT_GE(items.size(), 30);
@@ -105,8 +97,9 @@ TEST_F(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
     int matched = 0;
     QStringList unresolved;
     QStringList unmatched;
+    const ItemParser parser(TestDatabase::generated());
     for (const Expectation &e : items) {
-        const std::optional<ParsedItem> item = ItemParser::shared().parse(e.text);
+        const std::optional<ParsedItem> item = parser.parse(e.text);
         ASSERT_TRUE(item) << e.file.toStdString();
         const bool categoryRight = e.category == u"-" ? !item->category : item->category == e.category;
         if (item->icon && !item->icon->isEmpty() && categoryRight)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 // Checks on the game database this build generated from the public game data.
-#include "common/testpaths.h"
+#include "common/testdatabase.h"
 
-#include "data/modifiersparser.h"
 #include "data/poedatabase.h"
+#include "item/modifiersparser.h"
 
 #include <QFile>
 #include <QSet>
@@ -17,7 +17,7 @@ namespace {
 
 struct Loaded
 {
-    PoEDatabase db;
+    const PoEDatabase &db = TestDatabase::generated();
     QList<std::pair<quint32, BaseType>> items; // with their line offsets
     QList<std::pair<quint32, DBStatOrGroup>> stats;
 };
@@ -42,7 +42,6 @@ const Loaded &loaded()
 {
     static const Loaded l = [] {
         Loaded out;
-        out.db.load(TestPaths::generatedDataRoot());
         out.items =
             linesOf(*out.db.itemsNdjson(), [](QByteArrayView line) { return BaseType::fromJsonLine(line); });
         out.stats = linesOf(*out.db.statsNdjson(),

@@ -4,8 +4,8 @@
 #include "gamedatainputs.h"
 
 #include "data/indexwriter.h"
-#include "data/modifiersparser.h"
 #include "data/poedatabase.h"
+#include "item/modifiersparser.h"
 #include "platform/error.h"
 
 #include <QDir>

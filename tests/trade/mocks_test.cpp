@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/itemparser.h"
+#include "data/poedatabase.h"
+#include "item/itemparser.h"
 #include "runtask.h"
 #include "trade/apierror.h"
 #include "trade/mockdata.h"
@@ -45,7 +46,8 @@ TEST(MockData, SampleItemAndListingsHangTogether)
     const ParsedItem item = MockData::chainsOfCommandItem();
     EXPECT_EQ(item.rawText, MockData::chainsOfCommandRawText());
     // The header alone needs no game data: the text reads as the same item.
-    const std::optional<ParsedItem> parsed = ItemParser::shared().parse(MockData::chainsOfCommandRawText());
+    const PoEDatabase noData;
+    const std::optional<ParsedItem> parsed = ItemParser(noData).parse(MockData::chainsOfCommandRawText());
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(parsed->name, item.name);
     EXPECT_EQ(parsed->baseType, item.baseType);

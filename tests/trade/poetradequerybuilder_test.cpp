@@ -16,13 +16,11 @@ QByteArray itemLine(const char *ns, const char *name, const char *extra = "")
            R"(","icon":"https://img/x.png")" + extra + "}";
 }
 
-// Unique look-ups read the process-wide database, so every test here loads the same small one.
-class QueryBuilder : public ::testing::Test
+// The uniques and bases that the unique look-ups of these tests find.
+const PoEDatabase &uniques()
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        const FixtureDatabase fixture(
+    static const PoEDatabase db =
+        FixtureDatabase(
             {
                 itemLine("ITEM", "Glorious Plate"),
                 itemLine("UNIQUE", "Kaom's Heart", R"(,"unique":{"base":"Glorious Plate"})"),
@@ -33,11 +31,10 @@ protected:
                 itemLine("UNIQUE", "Lost Relic", R"(,"unique":{"base":"Nowhere Base"})"),
                 itemLine("UNIQUE", "Plain Record"),
             },
-            {});
-        fixture.loadShared();
-        ASSERT_TRUE(PoEDatabase::shared().isLoaded());
-    }
-};
+            {})
+            .load();
+    return db;
+}
 
 ParsedStat stat(QStringList ids, std::optional<double> min = std::nullopt,
                 std::optional<double> max = std::nullopt, bool tradeInvert = false)
@@ -69,17 +66,17 @@ ParsedItem item(std::optional<ItemRarity> rarity, QString name,
 
 QByteArray body(const ParsedItem &i, const QSet<QString> &disabled = {}, const SearchOptions &options = {})
 {
-    return toJson(PoETradeQueryBuilder::buildSearchBody(i, disabled, options));
+    return toJson(PoETradeQueryBuilder::buildSearchBody(uniques(), i, disabled, options));
 }
 
 QByteArray filters(const ParsedItem &i, const SearchOptions &options = {})
 {
-    return encode(PoETradeQueryBuilder::buildSearchBody(i, {}, options).query.filters);
+    return encode(PoETradeQueryBuilder::buildSearchBody(uniques(), i, {}, options).query.filters);
 }
 
 QByteArray stats(const ParsedItem &i, const QSet<QString> &disabled = {})
 {
-    const TradeQueryPayload payload = PoETradeQueryBuilder::buildSearchBody(i, disabled, {});
+    const TradeQueryPayload payload = PoETradeQueryBuilder::buildSearchBody(uniques(), i, disabled, {});
     JsonWriter w;
     w.beginArray();
     for (const TradeStatsGroup &group : payload.query.stats.value())
@@ -88,7 +85,7 @@ QByteArray stats(const ParsedItem &i, const QSet<QString> &disabled = {})
     return w.take();
 }
 
-TEST_F(QueryBuilder, RareRingWithTwoModifiersAndNoOptions)
+TEST(QueryBuilder, RareRingWithTwoModifiersAndNoOptions)
 {
     ParsedItem ring = item(ItemRarity::rare, u"Doom Spiral"_s, u"Two-Stone Ring"_s, u"Ring"_s);
     ring.modifiers = {{ModifierType::implicit, {stat({u"implicit.stat_1"_s}, 12)}},
@@ -102,7 +99,7 @@ TEST_F(QueryBuilder, RareRingWithTwoModifiersAndNoOptions)
                          R"("rarity":{"option":"nonunique"}}}}},"sort":{"price":"asc"}})"));
 }
 
-TEST_F(QueryBuilder, NameAndType)
+TEST(QueryBuilder, NameAndType)
 {
     struct Row
     {
@@ -147,13 +144,13 @@ TEST_F(QueryBuilder, NameAndType)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const TradeQuery query = PoETradeQueryBuilder::buildSearchBody(row.item, {}, {}).query;
+        const TradeQuery query = PoETradeQueryBuilder::buildSearchBody(uniques(), row.item, {}, {}).query;
         EXPECT_EQ(query.name, row.expectedName);
         EXPECT_EQ(query.type, row.expectedType);
     }
 }
 
-TEST_F(QueryBuilder, InvertedStatsAreNegatedAndTheirBoundsSwapped)
+TEST(QueryBuilder, InvertedStatsAreNegatedAndTheirBoundsSwapped)
 {
     struct Row
     {
@@ -187,7 +184,7 @@ TEST_F(QueryBuilder, InvertedStatsAreNegatedAndTheirBoundsSwapped)
     }
 }
 
-TEST_F(QueryBuilder, StatGroupsFollowTheDisabledSetAndNegation)
+TEST(QueryBuilder, StatGroupsFollowTheDisabledSetAndNegation)
 {
     ParsedItem i = item(ItemRarity::rare, u"x"_s, u"Iron Ring"_s);
     ParsedStat twoIds = stat({u"explicit.life"_s, u"pseudo.life"_s}, 40);
@@ -212,7 +209,7 @@ TEST_F(QueryBuilder, StatGroupsFollowTheDisabledSetAndNegation)
               QByteArray(R"([{"type":"and","filters":[]}])"));
 }
 
-TEST_F(QueryBuilder, CategoryTableIsExact)
+TEST(QueryBuilder, CategoryTableIsExact)
 {
     const auto &table = PoETradeQueryBuilder::categoryToTradeId();
     EXPECT_EQ(table.size(), 41);
@@ -223,7 +220,7 @@ TEST_F(QueryBuilder, CategoryTableIsExact)
     EXPECT_FALSE(table.contains(u"Gem"_s));
 }
 
-TEST_F(QueryBuilder, TypeFiltersByCategoryAndRarity)
+TEST(QueryBuilder, TypeFiltersByCategoryAndRarity)
 {
     struct Row
     {
@@ -265,7 +262,7 @@ TEST_F(QueryBuilder, TypeFiltersByCategoryAndRarity)
     }
 }
 
-TEST_F(QueryBuilder, SocketFilters)
+TEST(QueryBuilder, SocketFilters)
 {
     struct Row
     {
@@ -297,7 +294,7 @@ TEST_F(QueryBuilder, SocketFilters)
     }
 }
 
-TEST_F(QueryBuilder, MapFilters)
+TEST(QueryBuilder, MapFilters)
 {
     SearchOptions all;
     all.useMapTier = true;
@@ -345,7 +342,7 @@ TEST_F(QueryBuilder, MapFilters)
     EXPECT_EQ(filters(otherWord), QByteArray("{}"));
 }
 
-TEST_F(QueryBuilder, MiscFilters)
+TEST(QueryBuilder, MiscFilters)
 {
     SearchOptions levelAndQuality;
     levelAndQuality.useItemLevel = true;
@@ -376,7 +373,7 @@ TEST_F(QueryBuilder, MiscFilters)
     EXPECT_EQ(filters(corruptedItem), QByteArray("{}"));
 }
 
-TEST_F(QueryBuilder, TradeFiltersAndStatus)
+TEST(QueryBuilder, TradeFiltersAndStatus)
 {
     struct Row
     {
@@ -408,13 +405,13 @@ TEST_F(QueryBuilder, TradeFiltersAndStatus)
         options.listedTime = row.listed ? apiValue(*row.listed) : std::nullopt;
         options.currency = row.currency ? apiValue(*row.currency) : std::nullopt;
         const TradeQueryPayload payload =
-            PoETradeQueryBuilder::buildSearchBody(item(std::nullopt, u"x"_s), {}, options);
+            PoETradeQueryBuilder::buildSearchBody(uniques(), item(std::nullopt, u"x"_s), {}, options);
         EXPECT_EQ(payload.query.status.option, QString::fromLatin1(row.status));
         EXPECT_EQ(encode(payload.query.filters), QByteArray(row.filters));
     }
 }
 
-TEST_F(QueryBuilder, FirstSearchOfAMapFromItsSetUp)
+TEST(QueryBuilder, FirstSearchOfAMapFromItsSetUp)
 {
     ItemSetupUseCase::SetupResult setup;
     setup.item = item(ItemRarity::rare, u"Dread Vault"_s, u"Strand Map"_s, u"Map"_s);
@@ -431,7 +428,7 @@ TEST_F(QueryBuilder, FirstSearchOfAMapFromItsSetUp)
     setup.disabledModifierTradeIds = {u"explicit.map_1"_s};
 
     const TradeQueryPayload payload = PoETradeQueryBuilder::buildSearchBody(
-        setup.item, setup.disabledModifierTradeIds, initialSearchOptions(setup));
+        uniques(), setup.item, setup.disabledModifierTradeIds, initialSearchOptions(setup));
     EXPECT_EQ(
         toJson(payload),
         QByteArray(

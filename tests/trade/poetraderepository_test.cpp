@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 // The repository over HTTP against the stand-in trade service: the item search with its
 // batched fetches, the bulk exchange, the targeted search and cancellation.
+#include "data/poedatabase.h"
 #include "logcapture.h"
 #include "runtask.h"
 #include "trade/apierror.h"
@@ -63,8 +64,10 @@ QJsonObject json(const char *text)
 class PoETradeRepositoryTest : public TradeClientTest
 {
 protected:
+    // None of the items here is unique, so no base type is looked up.
+    const PoEDatabase database;
     std::shared_ptr<PoETradeAPI> api = std::make_shared<PoETradeAPI>(&network(), fastRetries);
-    PoETradeRepository repository{api};
+    PoETradeRepository repository{api, database};
 
     TimedOutcome<TradeResult> priceCheck(const ParsedItem &item, const QString &league = u"Mirage"_s,
                                          const QSet<QString> &disabled = {},
@@ -96,7 +99,8 @@ TEST_F(PoETradeRepositoryTest, ThirtyFiveResultsBecomeTwoFetchesOfTenInSearchOrd
     EXPECT_EQ(search.value(u"method").toString(), u"POST");
     EXPECT_EQ(search.value(u"path").toString(), u"/api/trade/search/My%20League%20(PL123)");
     EXPECT_EQ(search.value(u"headers")[u"content-type"].toString(), u"application/json");
-    const TradeQueryPayload expectedBody = PoETradeQueryBuilder::buildSearchBody(rareArmour(), {}, {});
+    const TradeQueryPayload expectedBody =
+        PoETradeQueryBuilder::buildSearchBody(database, rareArmour(), {}, {});
     EXPECT_EQ(search.value(u"body").toString().toUtf8(), toJson(expectedBody));
 
     const QList<QJsonObject> fetches = service().requests(u"/api/trade/fetch/");
@@ -306,7 +310,7 @@ TEST_F(PoETradeRepositoryTest, TargetedQueryNarrowsTheSearchToTheListingsPriceAn
     ASSERT_EQ(requests.size(), 1); // no fetch follows
     const TradeQueryPayload sent = TradeQueryPayload::fromJson(
         QJsonDocument::fromJson(requests.first().value(u"body").toString().toUtf8()).object());
-    TradeQueryPayload expected = PoETradeQueryBuilder::buildSearchBody(rareArmour(), {}, options);
+    TradeQueryPayload expected = PoETradeQueryBuilder::buildSearchBody(database, rareArmour(), {}, options);
     expected.query.status.option = u"any"_s;
     expected.query.filters.trade_filters->filters.price = PriceFilterValue{5, 5, u"divine"_s};
     expected.query.filters.trade_filters->filters.account = AccountFilterInput{u"lanternfish#2220"_s};

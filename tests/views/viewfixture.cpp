@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "viewfixture.h"
 
+#include "common/testdatabase.h"
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
 
@@ -28,7 +29,7 @@ void ViewFixture::SetUp()
 {
     QQuickStyle::setStyle(u"Fusion"_s);
     settings = std::make_unique<AppSettings>(settingsDir.filePath(u"settings.ini"_s));
-    vm = std::make_unique<AppViewModel>(trade, leagues, &poller, &opener);
+    vm = std::make_unique<AppViewModel>(TestDatabase::fixture(), trade, leagues, &poller, &opener);
     ViewServices::set({vm.get(), settings.get(), nullptr});
     engine = std::make_unique<QQmlApplicationEngine>();
     window = ViewsEngine::loadMainWindow(*engine, &pictures);

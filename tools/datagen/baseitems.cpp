@@ -7,7 +7,7 @@
 #include "itemcategories.h"
 #include "itemrecords.h"
 
-#include "data/modifiersparser.h"
+#include "item/modifiersparser.h"
 
 #include <QJsonArray>
 #include <QMap>

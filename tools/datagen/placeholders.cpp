@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "placeholders.h"
 
-#include "data/modifiersparser.h"
+#include "item/modifiersparser.h"
 
 #include <QRegularExpression>
 

@@ -48,18 +48,19 @@ std::optional<int> parseArguments(QCommandLineParser &parser, const QString &com
     return std::nullopt;
 }
 
-bool loadDatabase(const QCommandLineParser &parser)
+const PoEDatabase *loadDatabase(const QCommandLineParser &parser)
 {
     std::optional<QString> root;
     if (parser.isSet(u"data-dir"_s))
         root = parser.value(u"data-dir"_s);
+    PoEDatabase &database = PoEDatabase::shared();
     try {
-        PoEDatabase::shared().load(root);
-        return true;
+        database.load(root);
+        return &database;
     } catch (const Error &e) {
         err() << u"tessivar-cli: could not load the game data: %1\n"_s.arg(e.description());
         err().flush();
-        return false;
+        return nullptr;
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class PoEDatabase;
+
 /** What the commands of tessivar-cli share: exit codes, options, input and the game data. */
 namespace Cli {
 
@@ -34,9 +36,11 @@ void addCommonOptions(QCommandLineParser &parser);
 std::optional<int> parseArguments(QCommandLineParser &parser, const QString &command,
                                   const QStringList &arguments);
 
-/** Loads the shared game database from --data-dir or the default location; prints the error and returns false
- * on failure. */
-bool loadDatabase(const QCommandLineParser &parser);
+/**
+ * Loads the program's game database (PoEDatabase::shared()) from --data-dir or the default
+ * location and returns it; nullptr after printing the error when it cannot be loaded.
+ */
+const PoEDatabase *loadDatabase(const QCommandLineParser &parser);
 
 /**
  * The texts to work on: each file's bytes, or standard input's when there are no files,

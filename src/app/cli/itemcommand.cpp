@@ -3,7 +3,7 @@
 #include "app/cli/itemcommand.h"
 
 #include "app/cli/clicommon.h"
-#include "data/itemparser.h"
+#include "item/itemparser.h"
 
 #include <QCommandLineParser>
 
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace Cli {
 
 int runItemCommand(const QString &command, const QString &description, const QStringList &arguments,
-                   const std::function<QByteArray(const ParsedItem &)> &toJson,
+                   const std::function<QByteArray(const PoEDatabase &, const ParsedItem &)> &toJson,
                    const QList<QCommandLineOption> &extraOptions,
                    const std::function<std::optional<int>(const QCommandLineParser &)> &readOptions)
 {
@@ -35,14 +35,16 @@ int runItemCommand(const QString &command, const QString &description, const QSt
     const std::optional<QStringList> texts = readInputs(files);
     if (!texts)
         return Usage;
-    if (!loadDatabase(parser))
+    const PoEDatabase *database = loadDatabase(parser);
+    if (!database)
         return DataUnavailable;
 
+    const ItemParser itemParser(*database);
     int exitCode = Ok;
     for (qsizetype i = 0; i < texts->size(); ++i) {
-        const std::optional<ParsedItem> item = ItemParser::shared().parse(texts->at(i));
+        const std::optional<ParsedItem> item = itemParser.parse(texts->at(i));
         if (item) {
-            out() << QString::fromUtf8(toJson(*item)) << u'\n';
+            out() << QString::fromUtf8(toJson(*database, *item)) << u'\n';
             continue;
         }
         out() << u"null\n"_s;

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class PoEDatabase;
+
 namespace Cli {
 
 /**
@@ -26,7 +28,7 @@ namespace Cli {
  * readOptions, which runs before any input is read and returns an exit code to stop.
  */
 int runItemCommand(const QString &command, const QString &description, const QStringList &arguments,
-                   const std::function<QByteArray(const ParsedItem &)> &toJson,
+                   const std::function<QByteArray(const PoEDatabase &, const ParsedItem &)> &toJson,
                    const QList<QCommandLineOption> &extraOptions = {},
                    const std::function<std::optional<int>(const QCommandLineParser &)> &readOptions = {});
 

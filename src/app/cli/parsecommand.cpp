@@ -9,5 +9,6 @@ using namespace Qt::StringLiterals;
 int runParse(const QStringList &arguments)
 {
     return Cli::runItemCommand(u"parse"_s, u"Prints the copied item as the parser reads it, as JSON."_s,
-                               arguments, [](const ParsedItem &item) { return toJson(item); });
+                               arguments,
+                               [](const PoEDatabase &, const ParsedItem &item) { return toJson(item); });
 }

@@ -5,10 +5,11 @@
 #include "app/cli/pricetable.h"
 #include "app/cli/searchflags.h"
 #include "app/cli/tradewait.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
 #include "trade/leaguerepository.h"
 #include "trade/leagueselection.h"
+#include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
 
 using namespace Qt::StringLiterals;
@@ -43,16 +44,17 @@ int runPrice(const QStringList &arguments)
     const std::optional<QStringList> texts = Cli::readInputs(files);
     if (!texts)
         return Cli::Usage;
-    if (!Cli::loadDatabase(parser))
+    const PoEDatabase *database = Cli::loadDatabase(parser);
+    if (!database)
         return Cli::DataUnavailable;
-    const std::optional<ParsedItem> item = ItemParser::shared().parse(texts->first());
+    const std::optional<ParsedItem> item = ItemParser(*database).parse(texts->first());
     if (!item) {
         Cli::err() << u"tessivar-cli price: %1 is not a Path of Exile item (its first line must begin with "
                       u"\"Item Class: \")\n"_s.arg(files.isEmpty() ? u"standard input"_s : files.first());
         Cli::err().flush();
         return Cli::NotAnItem;
     }
-    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*item);
+    const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*database, *item);
     const SearchOptions options = Cli::firstSearchOptions(setup, *flags);
 
     QString league = parser.value(u"league"_s);
@@ -63,7 +65,8 @@ int runPrice(const QStringList &arguments)
         league = LeagueSelectionPolicy::defaultLeagueId(*leagues);
     }
 
-    const std::optional<TradeResult> result = Cli::awaitTrade(PoETradeRepository::shared()->searchAndFetch(
+    PoETradeRepository repository(PoETradeAPI::shared(), *database);
+    const std::optional<TradeResult> result = Cli::awaitTrade(repository.searchAndFetch(
         setup.item, league, setup.disabledModifierTradeIds, options, CancellationToken()));
     if (!result)
         return Cli::TradeServiceError;

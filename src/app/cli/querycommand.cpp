@@ -4,7 +4,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/itemcommand.h"
 #include "app/cli/searchflags.h"
-#include "data/itemsetupusecase.h"
+#include "item/itemsetupusecase.h"
 #include "trade/poetradequerybuilder.h"
 #include "trade/poetraderepository.h"
 
@@ -18,13 +18,13 @@ int runQuery(const QStringList &arguments)
         u"Prints the body the first search for the copied item sends to the trade service, as JSON: the "
         u"item search, or the bulk exchange for currency and other items traded in bulk."_s,
         arguments,
-        [&](const ParsedItem &item) {
-            const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(item);
+        [&](const PoEDatabase &database, const ParsedItem &item) {
+            const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(database, item);
             const SearchOptions options = Cli::firstSearchOptions(setup, flags);
             if (PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds))
                 return toJson(PoETradeRepository::bulkQuery(setup.item, options));
-            return toJson(
-                PoETradeQueryBuilder::buildSearchBody(setup.item, setup.disabledModifierTradeIds, options));
+            return toJson(PoETradeQueryBuilder::buildSearchBody(database, setup.item,
+                                                                setup.disabledModifierTradeIds, options));
         },
         Cli::searchFlagOptions(),
         [&](const QCommandLineParser &parser) -> std::optional<int> {

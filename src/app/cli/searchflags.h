@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
-#include "data/itemsetupusecase.h"
+#include "item/itemsetupusecase.h"
 #include "trade/searchoptions.h"
 
 #include <QCommandLineOption>

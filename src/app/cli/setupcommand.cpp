@@ -2,8 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/cli/commands.h"
 #include "app/cli/itemcommand.h"
-#include "data/itemsetupusecase.h"
-#include "data/setupresultjson.h"
+#include "item/itemsetupusecase.h"
+#include "item/setupresultjson.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +12,7 @@ int runSetup(const QStringList &arguments)
     return Cli::runItemCommand(u"setup"_s,
                                u"Prints the default search set-up of the copied item: the filters and "
                                u"modifiers a first search uses, as JSON."_s,
-                               arguments,
-                               [](const ParsedItem &item) { return toJson(ItemSetupUseCase::setup(item)); });
+                               arguments, [](const PoEDatabase &database, const ParsedItem &item) {
+                                   return toJson(ItemSetupUseCase::setup(database, item));
+                               });
 }

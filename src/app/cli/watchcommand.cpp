@@ -6,7 +6,9 @@
 #include "app/cli/pricetable.h"
 #include "app/cli/searchflags.h"
 #include "app/clipboardpoller.h"
+#include "platform/qtpasteboard.h"
 #include "platform/urlopener.h"
+#include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
 
 #include <QGuiApplication>
@@ -143,12 +145,15 @@ int runWatch(int argc, char **argv)
         Cli::err().flush();
         return Cli::Usage;
     }
-    if (!Cli::loadDatabase(parser))
+    const PoEDatabase *database = Cli::loadDatabase(parser);
+    if (!database)
         return Cli::DataUnavailable;
 
     DesktopUrlOpener opener;
-    ClipboardPoller &poller = ClipboardPoller::shared();
-    AppViewModel vm(PoETradeRepository::shared(), std::make_shared<NamedLeague>(league), &poller, &opener);
+    QtPasteboard pasteboard(QGuiApplication::clipboard(), QtPasteboard::platformAnnouncesChanges());
+    ClipboardPoller poller(&pasteboard, *database);
+    AppViewModel vm(*database, std::make_shared<PoETradeRepository>(PoETradeAPI::shared(), *database),
+                    std::make_shared<NamedLeague>(league), &poller, &opener);
     SearchFilterState &filters = *vm.filters();
     filters.setSearchOffline(flags->offline);
     filters.setSearchMerchantOnly(flags->merchantOnly);

@@ -144,7 +144,7 @@ int main(int argc, char **argv)
 
     if (parser.isSet(u"screenshot"_s)) {
         // The pictures use the game data for items and currencies, like the window.
-        TessivarApp::loadResources(options);
+        (void)TessivarApp::loadResources(options);
         return ScreenshotMode::run(parser.value(u"screenshot"_s));
     }
 

@@ -6,8 +6,8 @@
 #include "app/appviewmodel.h"
 #include "app/clipboardpoller.h"
 #include "app/window/screenshotscenes.h"
-#include "data/itemparser.h"
 #include "data/poedatabase.h"
+#include "item/itemparser.h"
 #include "platform/urlopener.h"
 #include "trade/mockleaguerepository.h"
 #include "views/iconnetwork.h"
@@ -60,7 +60,7 @@ public:
     AppViewModel &viewModel() override { return m_vm; }
     void copyItem(const QString &itemText) override
     {
-        if (std::optional<ParsedItem> item = ItemParser::shared().parse(itemText))
+        if (std::optional<ParsedItem> item = ItemParser(PoEDatabase::shared()).parse(itemText))
             m_vm.handleNewItem(*item);
         else
             std::fprintf(stderr, "tessivar --screenshot: a scene's item text is not an item\n");
@@ -116,7 +116,7 @@ bool writeScene(const ScreenshotScene &scene, const QDir &directory, IconNetwork
     auto trade = std::make_shared<StagedTradeRepository>();
     auto leagues = std::make_shared<MockLeagueRepository>(
         QList<LeagueOption>{{u"Mirage"_s, true}, {u"Hardcore Mirage"_s, true}, {u"Standard"_s, true}});
-    AppViewModel vm(trade, leagues, &poller, &opener);
+    AppViewModel vm(PoEDatabase::shared(), trade, leagues, &poller, &opener);
     ViewServices::set({&vm, &settings, &PoEDatabase::shared()});
 
     QQmlApplicationEngine engine;

@@ -3,18 +3,19 @@
 #include "app/window/tessivarapp.h"
 
 #include "app/appviewmodel.h"
-#include "app/clipboardpoller.h"
 #include "app/window/bundledfontregistrar.h"
 #include "app/window/windowaccessor.h"
 #include "data/poedatabase.h"
 #include "platform/foregroundapps.h"
 #include "platform/logging.h"
 #include "trade/leaguerepository.h"
+#include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -22,12 +23,14 @@
 using namespace Qt::StringLiterals;
 
 TessivarApp::TessivarApp(const Options &options, QObject *parent)
-    : QObject(parent), m_pictures(IconNetworkFactory::defaultCacheDirectory())
+    : QObject(parent), m_database(loadResources(options)),
+      m_pasteboard(QGuiApplication::clipboard(), QtPasteboard::platformAnnouncesChanges()),
+      m_poller(&m_pasteboard, m_database), m_pictures(IconNetworkFactory::defaultCacheDirectory())
 {
-    loadResources(options);
-    m_viewModel = std::make_unique<AppViewModel>(PoETradeRepository::shared(), LeagueRepository::shared(),
-                                                 &ClipboardPoller::shared(), &m_urlOpener);
-    ViewServices::set({m_viewModel.get(), &m_settings, &PoEDatabase::shared()});
+    m_viewModel = std::make_unique<AppViewModel>(
+        m_database, std::make_shared<PoETradeRepository>(PoETradeAPI::shared(), m_database),
+        LeagueRepository::shared(), &m_poller, &m_urlOpener);
+    ViewServices::set({m_viewModel.get(), &m_settings, &m_database});
     if (options.trace)
         traceEvents();
 
@@ -39,15 +42,17 @@ TessivarApp::TessivarApp(const Options &options, QObject *parent)
     m_windowAccessor->show();
 }
 
-void TessivarApp::loadResources(const Options &options)
+const PoEDatabase &TessivarApp::loadResources(const Options &options)
 {
     BundledFontRegistrar::registerFonts();
+    PoEDatabase &database = PoEDatabase::shared();
     try {
-        PoEDatabase::shared().load(options.dataDirectory);
+        database.load(options.dataDirectory);
     } catch (const Error &error) {
         // The window opens all the same; what needs the data finds nothing.
         qCCritical(lcApp, "Failed to load POE database: %s", qUtf8Printable(error.description()));
     }
+    return database;
 }
 
 TessivarApp::~TessivarApp()
@@ -66,7 +71,7 @@ void trace(const QString &line)
 void TessivarApp::traceEvents()
 {
     // Lines of "event [details] milliseconds-since-the-epoch", for the end-to-end test and the benchmarks.
-    connect(&ClipboardPoller::shared(), &ClipboardPollerType::itemDetected, this,
+    connect(&m_poller, &ClipboardPollerType::itemDetected, this,
             [](const ParsedItem &item) { trace(u"item-detected "_s + item.name); });
     connect(m_viewModel.get(), &AppViewModel::searchFinished, this, [this](bool succeeded) {
         const int rows = m_viewModel->priceListings()->rowCount();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/appsettings.h"
+#include "app/clipboardpoller.h"
+#include "platform/qtpasteboard.h"
 #include "platform/urlopener.h"
 #include "views/iconnetwork.h"
 
@@ -13,6 +15,7 @@
 #include <optional>
 
 class AppViewModel;
+class PoEDatabase;
 class ForegroundApps;
 class QQuickWindow;
 class WindowAccessor;
@@ -35,8 +38,8 @@ public:
     };
 
     explicit TessivarApp(const Options &options, QObject *parent = nullptr);
-    /** The first two steps of start-up: the bundled fonts and the game database. */
-    static void loadResources(const Options &options);
+    /** The first two steps of start-up: the bundled fonts and the program's one game database. */
+    static const PoEDatabase &loadResources(const Options &options);
     ~TessivarApp() override;
 
     /** The main window, or nullptr when the views failed to load. */
@@ -46,8 +49,11 @@ public:
 private:
     void traceEvents();
 
+    const PoEDatabase &m_database;
     AppSettings m_settings;
     DesktopUrlOpener m_urlOpener;
+    QtPasteboard m_pasteboard;
+    ClipboardPoller m_poller;
     IconNetworkFactory m_pictures;
     ForegroundApps *m_foreground = nullptr;
     std::unique_ptr<AppViewModel> m_viewModel;

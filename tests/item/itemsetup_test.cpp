@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "common/printers.h"
-#include "common/shareddatabase.h"
+#include "common/testdatabase.h"
 #include "common/testitems.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
-#include "data/minrollcalculator.h"
+#include "data/poedatabase.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "item/minrollcalculator.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using ItemSetupUseCase::setup;
 
 namespace {
+
+ItemSetupUseCase::SetupResult setup(const ParsedItem &item)
+{
+    return ItemSetupUseCase::setup(TestDatabase::fixture(), item);
+}
 
 ParsedStat stat(const QString &ref, std::optional<double> value = std::nullopt, bool withBounds = true)
 {
@@ -200,9 +205,9 @@ TEST(MinRollCalculator, LowerBoundIsEightyPercentOfTheRoll)
 
 TEST(MinRollCalculator, RollsOfAParsedRareBecomeEightyPercent)
 {
-    SharedDatabase::loadFixture();
-    const ParsedItem item = *ItemParser::shared().parse(
-        u"Item Class: Rings\nRarity: Rare\nA\nTwo-Stone Ring\n--------\n+40 to Strength"_s);
+    const ParsedItem item =
+        *ItemParser(TestDatabase::fixture())
+             .parse(u"Item Class: Rings\nRarity: Rare\nA\nTwo-Stone Ring\n--------\n+40 to Strength"_s);
     EXPECT_EQ(item.modifiers.first().stats.first().roll->min, 36);
     const auto result = setup(item);
     EXPECT_EQ(result.item.modifiers.first().stats.first().roll->min, 32);
@@ -313,15 +318,9 @@ TEST(ItemSetup, UniqueKeepsVariableRollsAndFewEnchantments)
 
 // ---- Flasks -----------------------------------------------------------------------------
 
-class FlaskSetup : public ::testing::Test
+TEST(FlaskSetup, ChargeRecoveryGainsTheNegatedEffectStat)
 {
-protected:
-    static void SetUpTestSuite() { SharedDatabase::loadFixture(); }
-};
-
-TEST_F(FlaskSetup, ChargeRecoveryGainsTheNegatedEffectStat)
-{
-    const ParsedItem flask = *ItemParser::shared().parse(TestItems::text(u"magic-flask"_s));
+    const ParsedItem flask = *ItemParser(TestDatabase::fixture()).parse(TestItems::text(u"magic-flask"_s));
     const auto result = setup(flask);
     const ParsedModifier &explicitMod = result.item.modifiers.at(1);
     ASSERT_EQ(explicitMod.type, ModifierType::explicit_);
@@ -334,7 +333,7 @@ TEST_F(FlaskSetup, ChargeRecoveryGainsTheNegatedEffectStat)
     EXPECT_EQ(hybrid.roll, std::nullopt);
 }
 
-TEST_F(FlaskSetup, NegatedStatsStayEnabledBeyondTheFirstFour)
+TEST(FlaskSetup, NegatedStatsStayEnabledBeyondTheFirstFour)
 {
     ParsedItem flask =
         itemWith(ItemRarity::magic, u"Flask"_s,
@@ -346,7 +345,7 @@ TEST_F(FlaskSetup, NegatedStatsStayEnabledBeyondTheFirstFour)
               (QStringList{u"i1"_s, u"i2"_s, u"i3"_s, u"i4"_s, u"#% increased effect"_s}));
 }
 
-TEST_F(FlaskSetup, NoHybridStatWhenTheEffectIsAlreadyThereOrTheFlaskIsNotMagic)
+TEST(FlaskSetup, NoHybridStatWhenTheEffectIsAlreadyThereOrTheFlaskIsNotMagic)
 {
     const ParsedModifier recovery{ModifierType::explicit_, {stat(u"#% increased Charge Recovery"_s, 24)}};
     ParsedItem withEffect = itemWith(ItemRarity::magic, u"Flask"_s, {recovery});
@@ -358,7 +357,7 @@ TEST_F(FlaskSetup, NoHybridStatWhenTheEffectIsAlreadyThereOrTheFlaskIsNotMagic)
               1);
 }
 
-TEST_F(FlaskSetup, HybridStatGetsAnExplicitModifierWhenThereIsNone)
+TEST(FlaskSetup, HybridStatGetsAnExplicitModifierWhenThereIsNone)
 {
     const ParsedItem flask =
         itemWith(ItemRarity::magic, u"Flask"_s,
@@ -369,7 +368,7 @@ TEST_F(FlaskSetup, HybridStatGetsAnExplicitModifierWhenThereIsNone)
     EXPECT_EQ(result.item.modifiers.at(1).stats.first().statRef, u"#% increased effect"_s);
 }
 
-TEST_F(FlaskSetup, EnchantmentsAreHiddenUnlessTheFlaskGainsNoCharges)
+TEST(FlaskSetup, EnchantmentsAreHiddenUnlessTheFlaskGainsNoCharges)
 {
     const ParsedItem flask = itemWith(ItemRarity::normal, u"Flask"_s,
                                       {{ModifierType::enchant, {stat(u"Used when Charges reach full"_s)}},
@@ -390,14 +389,13 @@ TEST_F(FlaskSetup, EnchantmentsAreHiddenUnlessTheFlaskGainsNoCharges)
     EXPECT_FALSE(setup(ring).item.modifiers.at(0).stats.first().isHidden);
 }
 
-TEST_F(FlaskSetup, WithoutTheEffectStatInTheDatabaseNothingIsAdded)
+TEST(FlaskSetup, WithoutTheEffectStatInTheDatabaseNothingIsAdded)
 {
-    SharedDatabase::unload();
+    const PoEDatabase empty;
     const ParsedItem flask =
         itemWith(ItemRarity::magic, u"Flask"_s,
                  {{ModifierType::explicit_, {stat(u"#% increased Charge Recovery"_s, 24)}}});
-    const auto result = setup(flask);
-    SharedDatabase::loadFixture();
+    const auto result = ItemSetupUseCase::setup(empty, flask);
     EXPECT_EQ(result.item.modifiers.first().stats.size(), 1);
 }
 

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class PoEDatabase;
+
 /**
  * Builds the item from the first section of its text: item class, rarity, name and base
  * type lines, map names with their tier and blight, Foulborn uniques; then fills base type,
@@ -17,12 +19,12 @@
 namespace HeaderParser {
 
 /** nullopt when the section has fewer than two lines. rawText is stored in the item unchanged. */
-std::optional<ParsedItem> parse(const QStringList &section, const QString &rawText);
+std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &section, const QString &rawText);
 
 /**
  * The base type inside a magic item's name: of every run of whole words that names an item
  * base (by reference name), the longest name; the earliest of equally long ones.
  */
-std::optional<BaseType> magicBasetype(QStringView name);
+std::optional<BaseType> magicBasetype(const PoEDatabase &db, QStringView name);
 
 } // namespace HeaderParser

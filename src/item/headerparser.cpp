@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/headerparser.h"
+#include "item/headerparser.h"
 
 #include "data/poedatabase.h"
 #include "parsing/clientstrings.h"
@@ -70,13 +70,12 @@ void adopt(ParsedItem &item, const BaseType &record)
 }
 
 // A unique's base type, category and trade data come from the record of its base.
-void resolveUniqueBase(ParsedItem &item, const BaseType &unique)
+void resolveUniqueBase(const PoEDatabase &db, ParsedItem &item, const BaseType &unique)
 {
     if (!unique.unique)
         return;
     item.baseType = unique.unique->base;
-    const std::optional<QList<BaseType>> bases =
-        PoEDatabase::shared().findItemByRef(u"ITEM", unique.unique->base);
+    const std::optional<QList<BaseType>> bases = db.findItemByRef(u"ITEM", unique.unique->base);
     if (!bases)
         return;
     if (bases->isEmpty()) {
@@ -92,10 +91,9 @@ void resolveUniqueBase(ParsedItem &item, const BaseType &unique)
 }
 } // namespace
 
-std::optional<BaseType> magicBasetype(QStringView name)
+std::optional<BaseType> magicBasetype(const PoEDatabase &db, QStringView name)
 {
     const QList<QStringView> words = name.split(u' ', Qt::SkipEmptyParts);
-    const PoEDatabase &db = PoEDatabase::shared();
     std::optional<BaseType> best;
     for (qsizetype i = 0; i < words.size(); ++i) {
         QString candidate;
@@ -112,7 +110,7 @@ std::optional<BaseType> magicBasetype(QStringView name)
     return best;
 }
 
-std::optional<ParsedItem> parse(const QStringList &section, const QString &rawText)
+std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &section, const QString &rawText)
 {
     namespace CS = ClientStrings;
     if (section.size() < 2)
@@ -160,16 +158,15 @@ std::optional<ParsedItem> parse(const QStringList &section, const QString &rawTe
     item.baseType = typeLine;
     item.rawText = rawText;
 
-    const PoEDatabase &db = PoEDatabase::shared();
     if (rarity == ItemRarity::magic) {
-        if (const std::optional<BaseType> base = magicBasetype(name)) {
+        if (const std::optional<BaseType> base = magicBasetype(db, name)) {
             item.baseType = base->refName;
             adopt(item, *base);
         }
     } else if (rarity == ItemRarity::unique) {
         if (const std::optional<BaseType> record = firstRecord(db.findItemByRef(u"UNIQUE", name))) {
             adopt(item, *record);
-            resolveUniqueBase(item, *record);
+            resolveUniqueBase(db, item, *record);
         }
     } else if (const std::optional<BaseType> record =
                    firstRecord(db.findItemByRef(u"ITEM", typeLine.value_or(name)))) {

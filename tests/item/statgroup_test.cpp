@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/modifiersparser.h"
+#include "item/modifiersparser.h"
 
 #include <gtest/gtest.h>
 

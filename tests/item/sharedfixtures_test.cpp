@@ -3,11 +3,11 @@
 // The real item texts the team collected (read in place from the shared fixtures): every
 // one parses without trouble, and its header is read as its index says.
 #include "common/printers.h"
-#include "common/shareddatabase.h"
+#include "common/testdatabase.h"
 #include "common/testpaths.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
-#include "data/setupresultjson.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "item/setupresultjson.h"
 #include "parsing/parseditemjson.h"
 
 #include <QDir>
@@ -54,8 +54,6 @@ QList<RealItem> realItems()
 
 class RealItems : public ::testing::TestWithParam<RealItem>
 {
-protected:
-    static void SetUpTestSuite() { SharedDatabase::loadFixture(); }
 };
 
 TEST(RealItemIndex, ListsTheFixtureTexts)
@@ -70,7 +68,7 @@ TEST_P(RealItems, ParseWithTheirHeader)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QString text = QString::fromUtf8(file.readAll());
 
-    const std::optional<ParsedItem> item = ItemParser::shared().parse(text);
+    const std::optional<ParsedItem> item = ItemParser(TestDatabase::fixture()).parse(text);
     if (real.itemClassLine == u"(none)") { // texts that begin "Rarity: " are not items
         EXPECT_EQ(item, std::nullopt);
         return;
@@ -83,7 +81,7 @@ TEST_P(RealItems, ParseWithTheirHeader)
         EXPECT_EQ(item->category, u"Map"_s);
     }
     EXPECT_FALSE(toJson(*item).isEmpty());
-    EXPECT_FALSE(toJson(ItemSetupUseCase::setup(*item)).isEmpty());
+    EXPECT_FALSE(toJson(ItemSetupUseCase::setup(TestDatabase::fixture(), *item)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealItems, ::testing::ValuesIn(realItems()), [](const auto &info) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/itemsetupusecase.h"
+#include "item/itemsetupusecase.h"
 
-#include "data/minrollcalculator.h"
-#include "data/modifiersparser.h"
 #include "data/poedatabase.h"
+#include "item/minrollcalculator.h"
+#include "item/modifiersparser.h"
 
 #include <QStringList>
 
@@ -51,13 +51,13 @@ PropertyToggles determinePropertyToggles(const ParsedItem &item)
 
 // A magic flask with charge recovery may roll the hybrid prefix whose other half lowers the
 // flask's effect; the item text shows only the recovery, so the effect stat is added.
-void enrichFlaskHybridMod(ParsedItem &item)
+void enrichFlaskHybridMod(const PoEDatabase &db, ParsedItem &item)
 {
     if (item.rarity != ItemRarity::magic || item.category != u"Flask"_s)
         return;
     if (!hasStatRef(item, chargeRecoveryRef) || hasStatRef(item, increasedEffectRef))
         return;
-    const std::optional<DBStatOrGroup> record = PoEDatabase::shared().findStatByRef(increasedEffectRef);
+    const std::optional<DBStatOrGroup> record = db.findStatByRef(increasedEffectRef);
     if (!record)
         return;
     std::optional<DBStat> stat;
@@ -189,7 +189,7 @@ QSet<QString> selectDisabledModifiers(ParsedItem &item)
 }
 } // namespace
 
-SetupResult setup(const ParsedItem &item)
+SetupResult setup(const PoEDatabase &db, const ParsedItem &item)
 {
     SetupResult result;
     const PropertyToggles toggles = determinePropertyToggles(item);
@@ -203,7 +203,7 @@ SetupResult setup(const ParsedItem &item)
 
     result.item = item;
     MinRollCalculator::applyMinRoll(result.item);
-    enrichFlaskHybridMod(result.item);
+    enrichFlaskHybridMod(db, result.item);
     applyFlaskRules(result.item);
     result.disabledModifierTradeIds = selectDisabledModifiers(result.item);
 

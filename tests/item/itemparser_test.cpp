@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "common/printers.h"
-#include "common/shareddatabase.h"
-#include "data/headerparser.h"
-#include "data/itemparser.h"
+#include "common/testdatabase.h"
+#include "item/headerparser.h"
+#include "item/itemparser.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,10 @@ constexpr auto iconBase = u"https://web.poecdn.com/image/Art/2DItems/";
 class ItemParserTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { SharedDatabase::loadFixture(); }
-
-    static std::optional<ParsedItem> parse(const QString &text) { return ItemParser::shared().parse(text); }
+    static std::optional<ParsedItem> parse(const QString &text)
+    {
+        return ItemParser(TestDatabase::fixture()).parse(text);
+    }
 
     static ParsedItem parseItem(const QString &text)
     {
@@ -178,10 +179,11 @@ TEST_F(ItemParserTest, MagicBaseIsTheLongestBaseNameInTheName)
     EXPECT_EQ(item.category, u"Gloves"_s);
     EXPECT_EQ(item.icon, QString(iconBase + u"Armours/Gloves/GlovesEvaEs5.png"_s));
 
-    EXPECT_EQ(HeaderParser::magicBasetype(u"Mitts of the Fox")->refName, u"Mitts"_s);
-    EXPECT_EQ(HeaderParser::magicBasetype(u"Thirsty Silk Slippers"), std::nullopt);
-    EXPECT_EQ(HeaderParser::magicBasetype(u""), std::nullopt);
-    EXPECT_EQ(HeaderParser::magicBasetype(u"Thirsty  Assassin's  Mitts")->refName, u"Assassin's Mitts"_s);
+    EXPECT_EQ(HeaderParser::magicBasetype(TestDatabase::fixture(), u"Mitts of the Fox")->refName, u"Mitts"_s);
+    EXPECT_EQ(HeaderParser::magicBasetype(TestDatabase::fixture(), u"Thirsty Silk Slippers"), std::nullopt);
+    EXPECT_EQ(HeaderParser::magicBasetype(TestDatabase::fixture(), u""), std::nullopt);
+    EXPECT_EQ(HeaderParser::magicBasetype(TestDatabase::fixture(), u"Thirsty  Assassin's  Mitts")->refName,
+              u"Assassin's Mitts"_s);
 }
 
 // ---- Maps -------------------------------------------------------------------------------

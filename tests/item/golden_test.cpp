@@ -4,11 +4,11 @@
 // "tessivar-cli parse" and "tessivar-cli setup" print them. On a mismatch the actual output
 // is written beside the expected file as "<file>.actual", for review and diffing.
 #include "common/printers.h"
-#include "common/shareddatabase.h"
+#include "common/testdatabase.h"
 #include "common/testitems.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
-#include "data/setupresultjson.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "item/setupresultjson.h"
 #include "parsing/parseditemjson.h"
 
 #include <QFile>
@@ -22,8 +22,6 @@ namespace {
 class Golden : public ::testing::TestWithParam<QString>
 {
 protected:
-    static void SetUpTestSuite() { SharedDatabase::loadFixture(); }
-
     static void expectGolden(const QString &name, const QString &kind, const QByteArray &actual)
     {
         const QString path = TestItems::dataDir() + u"/items/"_s + name + u'.' + kind + u".json"_s;
@@ -45,10 +43,12 @@ protected:
 
 TEST_P(Golden, ParseAndSetupMatchTheExpectedJson)
 {
-    const std::optional<ParsedItem> item = ItemParser::shared().parse(TestItems::text(GetParam()));
+    const std::optional<ParsedItem> item =
+        ItemParser(TestDatabase::fixture()).parse(TestItems::text(GetParam()));
     ASSERT_TRUE(item);
     expectGolden(GetParam(), u"parse"_s, toJson(*item) + '\n');
-    expectGolden(GetParam(), u"setup"_s, toJson(ItemSetupUseCase::setup(*item)) + '\n');
+    expectGolden(GetParam(), u"setup"_s,
+                 toJson(ItemSetupUseCase::setup(TestDatabase::fixture(), *item)) + '\n');
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, Golden, ::testing::ValuesIn(TestItems::names()), [](const auto &info) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "common/printers.h"
-#include "common/shareddatabase.h"
-#include "data/modifiersparser.h"
+#include "common/testdatabase.h"
+#include "data/poedatabase.h"
+#include "item/modifiersparser.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
 class ModifiersParserTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { SharedDatabase::loadFixture(); }
-
     static ParsedItem item(std::optional<ItemRarity> rarity = ItemRarity::rare,
                            std::optional<QString> category = u"Ring"_s)
     {
@@ -121,7 +120,7 @@ protected:
 
     static ParsedItem parsed(const QStringList &section, ParsedItem i = item())
     {
-        ModifiersParser::parse(section, i);
+        ModifiersParser::parse(TestDatabase::fixture(), section, i);
         return i;
     }
 
@@ -275,9 +274,11 @@ TEST_F(ModifiersParserTest, GroupsResolveByTheItemCategory)
 TEST_F(ModifiersParserTest, StatsMergeIntoExistingModifiersOfTheirType)
 {
     ParsedItem i = item();
-    ModifiersParser::parse({u"+14% to Cold and Lightning Resistances (implicit)"_s}, i);
-    ModifiersParser::parse({u"+40 to Strength"_s, u"+5 to Strength (implicit)"_s}, i);
-    ModifiersParser::parse({u"not a modifier"_s, u"+38% to Fire Resistance"_s}, i);
+    ModifiersParser::parse(TestDatabase::fixture(), {u"+14% to Cold and Lightning Resistances (implicit)"_s},
+                           i);
+    ModifiersParser::parse(TestDatabase::fixture(), {u"+40 to Strength"_s, u"+5 to Strength (implicit)"_s},
+                           i);
+    ModifiersParser::parse(TestDatabase::fixture(), {u"not a modifier"_s, u"+38% to Fire Resistance"_s}, i);
     ASSERT_EQ(i.modifiers.size(), 2);
     EXPECT_EQ(i.modifiers.at(0).type, ModifierType::implicit);
     EXPECT_EQ(i.modifiers.at(0).stats.size(), 2);
@@ -355,9 +356,9 @@ TEST_F(ModifiersParserTest, LinesThatMatchAloneAreNeverJoined)
 
 TEST_F(ModifiersParserTest, WithoutADatabaseNothingMatches)
 {
-    SharedDatabase::unload();
-    const ParsedItem i = parsed({u"+40 to Strength"_s});
-    SharedDatabase::loadFixture();
+    const PoEDatabase empty;
+    ParsedItem i = item();
+    ModifiersParser::parse(empty, {u"+40 to Strength"_s}, i);
     EXPECT_TRUE(i.modifiers.isEmpty());
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/setupresultjson.h"
+#include "item/setupresultjson.h"
 
 #include "parsing/parseditemjson.h"
 #include "platform/jsonwriter.h"

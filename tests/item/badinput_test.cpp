@@ -4,10 +4,10 @@
 // affected fields absent, or no item. Every item is also set up and written as JSON, as
 // the window and the command line would.
 #include "common/printers.h"
-#include "common/shareddatabase.h"
-#include "data/itemparser.h"
-#include "data/itemsetupusecase.h"
-#include "data/setupresultjson.h"
+#include "common/testdatabase.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "item/setupresultjson.h"
 #include "parsing/parseditemjson.h"
 
 #include <QJsonDocument>
@@ -49,20 +49,18 @@ QList<ParsedStat> allStats(const ParsedItem &item)
 
 class BadInputs : public ::testing::TestWithParam<BadInput>
 {
-protected:
-    static void SetUpTestSuite() { SharedDatabase::loadFixture(); }
 };
 
 TEST_P(BadInputs, NeverCrashParsingOrSetUp)
 {
     const QString text = GetParam().text();
-    const std::optional<ParsedItem> item = ItemParser::shared().parse(text);
+    const std::optional<ParsedItem> item = ItemParser(TestDatabase::fixture()).parse(text);
     GetParam().check(item);
     if (!item)
         return;
     EXPECT_EQ(item->rawText, text);
     const QByteArray itemJson = toJson(*item);
-    const QByteArray setupJson = toJson(ItemSetupUseCase::setup(*item));
+    const QByteArray setupJson = toJson(ItemSetupUseCase::setup(TestDatabase::fixture(), *item));
     QJsonParseError error;
     QJsonDocument::fromJson(itemJson, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class PoEDatabase;
+
 /** Decides the default search for a freshly parsed item. */
 namespace ItemSetupUseCase {
 
@@ -31,7 +33,10 @@ struct SetupResult
     bool shouldAutoSearch = false;
 };
 
-/** The default search set-up of an item; the item handed in is not changed. */
-SetupResult setup(const ParsedItem &item);
+/**
+ * The default search set-up of an item; the item handed in is not changed. The database
+ * gives the stat a magic flask's hidden hybrid modifier adds.
+ */
+SetupResult setup(const PoEDatabase &db, const ParsedItem &item);
 
 } // namespace ItemSetupUseCase

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class PoEDatabase;
+
 /** Matches an item's modifier lines against the game database's stats. */
 namespace ModifiersParser {
 
@@ -48,7 +50,7 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line);
  * nothing is tried together with the next line of the same kind, for stats whose text
  * spans two lines.
  */
-void parse(const QStringList &section, ParsedItem &item);
+void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item);
 
 /** The fifteen weapon categories ("WEAPON" in a group's test) and six armour categories ("ARMOUR"). */
 const QStringList &weaponCategories();

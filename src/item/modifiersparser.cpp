@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/modifiersparser.h"
+#include "item/modifiersparser.h"
 
 #include "data/poedatabase.h"
 #include "parsing/clientstrings.h"
@@ -213,10 +213,9 @@ StatRoll rollOf(const ParsedValue &first, const DBStat &stat, QStringView placeh
 
 // The stat one line (or two joined lines) shows, or nullopt when nothing in the database
 // matches it for its kind.
-std::optional<ParsedStat> matchText(const QString &text, ModifierType type, const QString &wholeText,
-                                    const ParsedItem &item)
+std::optional<ParsedStat> matchText(const PoEDatabase &db, const QString &text, ModifierType type,
+                                    const QString &wholeText, const ParsedItem &item)
 {
-    const PoEDatabase &db = PoEDatabase::shared();
     const PlaceholderText placeholder = replaceNumbersWithPlaceholdersAdvanced(text);
     std::optional<DBStatOrGroup> record = db.findStatByMatchStr(placeholder.placeholderString);
     // A matcher that keeps a literal number ("Level 20") is found by the text itself.
@@ -310,13 +309,13 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
     return result;
 }
 
-void parse(const QStringList &section, ParsedItem &item)
+void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
 {
     FiledStats filed;
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QString &line = section.at(i);
         const LineText first = lineText(line);
-        if (std::optional<ParsedStat> stat = matchText(first.text, first.type, line, item)) {
+        if (std::optional<ParsedStat> stat = matchText(db, first.text, first.type, line, item)) {
             if (first.type == ModifierType::fractured)
                 item.isFractured = true;
             filed.add(first.type, std::move(*stat));
@@ -333,7 +332,7 @@ void parse(const QStringList &section, ParsedItem &item)
             continue;
         const QString joinedText = first.text + u'\n' + second.text;
         if (std::optional<ParsedStat> stat =
-                matchText(joinedText, second.type, line + u'\n' + nextLine, item)) {
+                matchText(db, joinedText, second.type, line + u'\n' + nextLine, item)) {
             if (second.type == ModifierType::fractured)
                 item.isFractured = true;
             filed.add(second.type, std::move(*stat));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "data/itemparser.h"
+#include "item/itemparser.h"
 
-#include "data/headerparser.h"
-#include "data/modifiersparser.h"
+#include "item/headerparser.h"
+#include "item/modifiersparser.h"
 #include "parsing/clientstrings.h"
 #include "parsing/flaskparser.h"
 #include "parsing/itemstateparser.h"
@@ -65,12 +65,6 @@ QList<QStringList> sectionsOf(const QStringList &pieces)
 }
 } // namespace
 
-const ItemParser &ItemParser::shared()
-{
-    static const ItemParser instance;
-    return instance;
-}
-
 std::optional<ParsedItem> ItemParser::parse(const QString &clipboard) const
 {
     const QStringList pieces = trimmedPieces(clipboard);
@@ -79,7 +73,7 @@ std::optional<ParsedItem> ItemParser::parse(const QString &clipboard) const
     const QList<QStringList> sections = sectionsOf(pieces);
     if (sections.isEmpty())
         return std::nullopt;
-    std::optional<ParsedItem> item = HeaderParser::parse(sections.first(), clipboard);
+    std::optional<ParsedItem> item = HeaderParser::parse(*m_database, sections.first(), clipboard);
     if (!item || sections.size() == 1)
         return item;
 
@@ -95,7 +89,7 @@ std::optional<ParsedItem> ItemParser::parse(const QString &clipboard) const
         ItemStateParser::parse(section, *item);
         MapParser::parse(section, *item);
         if (!FlaskParser::parse(section, *item))
-            ModifiersParser::parse(section, *item);
+            ModifiersParser::parse(*m_database, section, *item);
     }
     return item;
 }

@@ -11,7 +11,7 @@ Item {
 
     property string currencyId
     readonly property var entry: CurrencyIcons.lookup(currencyId)
-    readonly property bool showsText: root.entry.source.toString().length === 0 || image.status === Image.Error
+    readonly property bool showsText: String(root.entry.source).length === 0 || image.status === Image.Error
 
     implicitWidth: showsText ? fallback.implicitWidth : 16
     implicitHeight: 16
@@ -22,7 +22,8 @@ Item {
         source: root.entry.source
         asynchronous: true
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(32, 32)
+        sourceSize.width: 32
+        sourceSize.height: 32
         visible: status === Image.Ready
     }
     BusyIndicator {

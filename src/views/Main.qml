@@ -100,7 +100,6 @@ ApplicationWindow {
 
     WindowEdges {
         anchors.fill: parent
-        window: window
     }
 
     Shortcut {
@@ -109,7 +108,7 @@ ApplicationWindow {
         onActivated: window.openSettings()
     }
     Shortcut {
-        sequences: [StandardKey.Quit]
+        sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
     }

@@ -30,7 +30,7 @@ Item {
     }
     Loader {
         anchors.centerIn: parent
-        active: root.source.toString().length === 0 || image.status === Image.Error
+        active: String(root.source).length === 0 || image.status === Image.Error
         sourceComponent: root.placeholder
     }
 }

@@ -28,14 +28,15 @@ Flow {
         Accessible.name: "League"
         onActivated: AppViewModel.selectLeague(currentValue)
         delegate: ItemDelegate {
+            id: leagueRow
             required property string id
             required property int index
             width: ListView.view ? ListView.view.width : implicitWidth
             text: id
-            highlighted: leaguePicker.highlightedIndex === index
+            highlighted: ListView.view ? ListView.view.currentIndex === index : false
             contentItem: Text {
-                text: parent.text
-                font: parent.font
+                text: leagueRow.text
+                font: leagueRow.font
                 color: Theme.primaryText
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter

@@ -6,6 +6,7 @@ import Tessivar.Views
 
 // The settings window, opened from the gear button or with Ctrl+,.
 ApplicationWindow {
+    id: settingsWindow
     objectName: "settingsWindow"
     title: "Tessivar Settings"
     width: content.implicitWidth
@@ -20,11 +21,11 @@ ApplicationWindow {
         anchors.fill: parent
     }
     Shortcut {
-        sequences: [StandardKey.Close]
-        onActivated: close()
+        sequence: "Ctrl+W"
+        onActivated: settingsWindow.close()
     }
     Shortcut {
         sequence: "Escape"
-        onActivated: close()
+        onActivated: settingsWindow.close()
     }
 }

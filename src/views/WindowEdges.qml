@@ -7,7 +7,6 @@ import QtQuick
 Item {
     id: root
 
-    required property Window window
     property real grip: 6
 
     component Grip: MouseArea {
@@ -21,7 +20,7 @@ Item {
                         ? Qt.SizeFDiagCursor : Qt.SizeBDiagCursor;
             return horizontal ? Qt.SizeHorCursor : Qt.SizeVerCursor;
         }
-        onPressed: root.window.startSystemResize(edges)
+        onPressed: Window.window.startSystemResize(edges)
     }
 
     Grip { edges: Qt.LeftEdge; x: 0; y: root.grip * 2; width: root.grip; height: root.height - root.grip * 4 }

@@ -30,6 +30,7 @@ class ContentState : public QObject
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(QString statusHelp READ statusHelp NOTIFY changed)
     Q_PROPERTY(QString waitingHint READ waitingHint CONSTANT)
+    Q_PROPERTY(qreal priceTableMinimumWidth MEMBER priceTableMinimumWidthValue CONSTANT)
 
 public:
     /** What the status place of the search controls shows, checked in this order. */
@@ -47,6 +48,7 @@ public:
     static constexpr qreal sidePanelMinimumWidth = 200;
     static constexpr qreal sidePanelMaximumWidth = 400;
     static constexpr qreal priceTableMinimumWidth = 310;
+    const qreal priceTableMinimumWidthValue = priceTableMinimumWidth;
 
     using QObject::QObject;
 

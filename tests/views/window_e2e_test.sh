@@ -17,11 +17,15 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     echo "--- tessivar output"; cat "$work/out" 2>/dev/null
-    echo "--- tessivar errors"; tail -n 40 "$work/err" 2>/dev/null
+    echo "--- tessivar errors"; tail -n 60 "$work/err" 2>/dev/null
     exit 1
 }
 wait_for() { # PATTERN FILE [TENTHS]
     for _ in $(seq "${3:-100}"); do grep -q "$1" "$2" 2>/dev/null && return 0; sleep 0.1; done
+    return 1
+}
+stand_in_saw() { # PATTERN: polls the stand-in's request log
+    for _ in $(seq 100); do curl -s "$control/requests" | grep -q "$1" && return 0; sleep 0.1; done
     return 1
 }
 copy() { # TEXT: the clipboard's owner keeps running, as the game does
@@ -56,7 +60,7 @@ control="${api%/api}/_control"
 tessivar=$!
 wait_for "^first-frame" "$work/out" 300 || fail "the window showed no frame"
 # The first league load has happened before the item arrives.
-wait_for '"path":"/api/leagues"' <(curl -s "$control/requests") 50 || true
+stand_in_saw '"path":"/api/leagues"' || true
 curl -s -X POST -d '{}' "$control" >/dev/null # forget the league load: only the item's requests count
 
 copy "Item Class: Body Armours
@@ -93,7 +97,7 @@ Item Level: 80
 +1 to Maximum Endurance Charges
 "
 wait_for "^item-detected Kaom" "$work/out" 100 || fail "the second item was not detected"
-wait_for '"path":"/api/trade/search/' <(curl -s "$control/requests") 50 || fail "the second search did not start"
+stand_in_saw '"path":"/api/trade/search/' || fail "the second search did not start"
 kill -TERM "$tessivar"
 status=124
 for _ in $(seq 150); do

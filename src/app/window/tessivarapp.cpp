@@ -34,7 +34,7 @@ TessivarApp::TessivarApp(const Options &options, QObject *parent)
     if (options.trace)
         traceEvents();
 
-    m_window = ViewsEngine::loadMainWindow(m_engine, &m_pictures);
+    m_window = ViewsEngine::loadMainWindow(*m_engine, &m_pictures);
     if (!m_window)
         return;
     m_foreground = ForegroundApps::create(this);
@@ -58,6 +58,12 @@ const PoEDatabase &TessivarApp::loadResources(const Options &options)
 TessivarApp::~TessivarApp()
 {
     m_windowAccessor.reset(); // keeps the frame while the window still exists
+    m_engine.reset();         // the views go before what they show
+    m_viewModel.reset();      // cancels a search or league load still running
+    // Cancelled requests finish through the event loop, which has stopped: let them end here,
+    // so that nothing is left waiting when the process ends.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 namespace {
@@ -85,7 +91,7 @@ void TessivarApp::traceEvents()
             [rows] { trace(u"table-shown rows=%1"_s.arg(rows)); }, Qt::SingleShotConnection);
     });
     connect(
-        &m_engine, &QQmlApplicationEngine::objectCreated, this,
+        m_engine.get(), &QQmlApplicationEngine::objectCreated, this,
         [this](QObject *object) {
             if (auto *window = qobject_cast<QQuickWindow *>(object))
                 connect(

@@ -44,7 +44,7 @@ public:
 
     /** The main window, or nullptr when the views failed to load. */
     QQuickWindow *window() const { return m_window; }
-    QQmlApplicationEngine &engine() { return m_engine; }
+    QQmlApplicationEngine &engine() { return *m_engine; }
 
 private:
     void traceEvents();
@@ -57,7 +57,7 @@ private:
     IconNetworkFactory m_pictures;
     ForegroundApps *m_foreground = nullptr;
     std::unique_ptr<AppViewModel> m_viewModel;
-    QQmlApplicationEngine m_engine; // after the view model: the views go first
+    std::unique_ptr<QQmlApplicationEngine> m_engine = std::make_unique<QQmlApplicationEngine>();
     QQuickWindow *m_window = nullptr;
     std::unique_ptr<WindowAccessor> m_windowAccessor;
 };

@@ -13,11 +13,11 @@ packages=(
     qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qttest libgl1-mesa-dri
-    fonts-material-design-icons-iconfont
+    fonts-material-design-icons-iconfont fonts-vollkorn libxcb1-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev openssl
     # window tests, clipboard and screenshots
-    xvfb xauth x11-utils xclip xdotool imagemagick
+    xvfb xauth x11-utils xclip xdotool imagemagick curl
 )
 
 missing=()

@@ -372,7 +372,9 @@ void AppViewModel::openInTrade(int priceListingRow)
 
 void AppViewModel::openInTrade(const TradeFetchResult::ItemListing &listing)
 {
-    if (!m_currentItem)
+    // One request at a time: a second click while the first runs would open a second tab,
+    // and the first to end would clear isTargetedSearching while the other still ran.
+    if (!m_currentItem || m_isTargetedSearching)
         return;
     setIsTargetedSearching(true);
     QCoro::connect(runTargetedSearch(listing, *m_currentItem, m_filters->toSearchOptions(), m_lifetime), this,

@@ -125,7 +125,10 @@ public:
 
     /** Searches for the current item with the filters as they are now. */
     Q_INVOKABLE void performSearch();
-    /** Opens, in the browser, a search narrowed to one listing of the price table. */
+    /**
+     * Opens, in the browser, a search narrowed to one listing of the price table. Does
+     * nothing while such a request still runs (isTargetedSearching).
+     */
     void openInTrade(const TradeFetchResult::ItemListing &listing);
     Q_INVOKABLE void openInTrade(int priceListingRow);
     /** Opens the last search on the trade site, in the league selected now. */

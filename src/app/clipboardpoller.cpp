@@ -9,9 +9,18 @@
 ClipboardPoller::ClipboardPoller(Pasteboard *pasteboard, const PoEDatabase &database, QObject *parent)
     : ClipboardPollerType(parent), m_pasteboard(pasteboard), m_parser(database),
       m_lastChangeCount(pasteboard->changeCount())
-{}
+{
+    // Checked one hop later: the handler may run inside the clipboard's own event handling.
+    m_pasteboard->setChangeHandler([this] {
+        if (isPolling())
+            QMetaObject::invokeMethod(this, &ClipboardPoller::checkClipboard, Qt::QueuedConnection);
+    });
+}
 
-ClipboardPoller::~ClipboardPoller() = default;
+ClipboardPoller::~ClipboardPoller()
+{
+    m_pasteboard->setChangeHandler({});
+}
 
 void ClipboardPoller::startPolling()
 {

@@ -20,9 +20,14 @@ QString ListingText::sellerStatus(const std::optional<TradeFetchResult::ItemList
     return u"online"_s;
 }
 
+QString ListingText::amount(const std::optional<TradeFetchResult::ItemListing::PriceDetails> &price)
+{
+    return price ? QString::number(price->amount, 'f', 1) : QString();
+}
+
 QString ListingText::price(const std::optional<TradeFetchResult::ItemListing::PriceDetails> &price)
 {
     if (!price)
         return u"Offer"_s;
-    return QString::number(price->amount, 'f', 1) + u' ' + price->currency;
+    return amount(price) + u' ' + price->currency;
 }

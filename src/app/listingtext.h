@@ -15,6 +15,8 @@ QString sellerName(const TradeFetchResult::ItemListing::AccountDetails &account)
  * object without a status, which is how the trade service marks an online seller.
  */
 QString sellerStatus(const std::optional<TradeFetchResult::ItemListing::OnlineStatus> &online);
+/** The amount with one decimal ("3.0"); empty without a price. */
+QString amount(const std::optional<TradeFetchResult::ItemListing::PriceDetails> &price);
 /** "2.5 divine" with one decimal; "Offer" without a price. */
 QString price(const std::optional<TradeFetchResult::ItemListing::PriceDetails> &price);
 } // namespace ListingText

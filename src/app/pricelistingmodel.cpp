@@ -44,6 +44,8 @@ QVariant PriceListingModel::data(const QModelIndex &index, int role) const
         return l.item.name;
     case ItemBaseTypeRole:
         return l.item.baseType;
+    case PriceTextRole:
+        return ListingText::amount(l.listing.price);
     }
     return {};
 }
@@ -63,6 +65,7 @@ QHash<int, QByteArray> PriceListingModel::roleNames() const
         {StockRole, "stock"},
         {ItemNameRole, "itemName"},
         {ItemBaseTypeRole, "itemBaseType"},
+        {PriceTextRole, "priceText"},
     };
 }
 

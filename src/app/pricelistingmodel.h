@@ -25,6 +25,7 @@ public:
         StockRole, // number, or null for single items
         ItemNameRole,
         ItemBaseTypeRole,
+        PriceTextRole, // the amount with one decimal ("3.0"), empty without a price
     };
     Q_ENUM(Role)
 

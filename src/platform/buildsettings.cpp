@@ -22,14 +22,26 @@ QString BuildSettings::tradeSiteBaseUrl()
     return fromEnvironment("TESSIVAR_TRADE_SITE_URL", u"https://www.pathofexile.com"_s);
 }
 
+// The update and donation addresses are the packager's to give (src/platform/CMakeLists.txt);
+// a build without them checks for no updates and shows no donate button.
 QString BuildSettings::updateFeedUrl()
 {
-    return fromEnvironment("TESSIVAR_UPDATE_FEED_URL", u"https://tessivar.org/appcast.xml"_s);
+    return fromEnvironment("TESSIVAR_UPDATE_FEED_URL", QStringLiteral(TESSIVAR_UPDATE_FEED_URL));
 }
 
 QString BuildSettings::donationUrl()
 {
-    return fromEnvironment("TESSIVAR_DONATION_URL", u"https://tessivar.org/api/donate"_s);
+    return fromEnvironment("TESSIVAR_DONATION_URL", QStringLiteral(TESSIVAR_DONATION_URL));
+}
+
+QString BuildSettings::donationPageUrl()
+{
+    return fromEnvironment("TESSIVAR_DONATION_PAGE_URL", QStringLiteral(TESSIVAR_DONATION_PAGE_URL));
+}
+
+QString BuildSettings::appVersion()
+{
+    return QStringLiteral(TESSIVAR_VERSION);
 }
 
 QDateTime BuildSettings::now()

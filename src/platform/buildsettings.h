@@ -14,9 +14,15 @@ namespace BuildSettings {
 QString tradeApiBaseUrl();
 /** Base of the trade web site. Override: TESSIVAR_TRADE_SITE_URL. */
 QString tradeSiteBaseUrl();
-/** Update feed (appcast). Override: TESSIVAR_UPDATE_FEED_URL. */
+/**
+ * Update feed (an appcast); empty when this build checks for no updates. Set at configure
+ * time with -DTESSIVAR_UPDATE_FEED_URL=...; override: TESSIVAR_UPDATE_FEED_URL.
+ */
 QString updateFeedUrl();
-/** Donation service. Override: TESSIVAR_DONATION_URL. */
+/**
+ * Donation service, answering a GET with {"donate_url": ...}; empty when there is none.
+ * Configure: -DTESSIVAR_DONATION_URL=...; override: TESSIVAR_DONATION_URL.
+ */
 QString donationUrl();
 /**
  * The time listing ages are counted from: the clock. Override: TESSIVAR_NOW, an ISO 8601
@@ -24,4 +30,11 @@ QString donationUrl();
  * and screenshots show the same ages on every run. Ignored when it does not read.
  */
 QDateTime now();
+/**
+ * The page the donate button opens when the service names none; empty hides the button.
+ * Configure: -DTESSIVAR_DONATION_PAGE_URL=...; override: TESSIVAR_DONATION_PAGE_URL.
+ */
+QString donationPageUrl();
+/** This build's version, "major.minor.patch". */
+QString appVersion();
 } // namespace BuildSettings

@@ -7,11 +7,18 @@ Pasteboard::~Pasteboard() = default;
 void FakePasteboard::setString(const QString &text)
 {
     m_text = text;
-    ++m_changeCount;
+    changed();
 }
 
 void FakePasteboard::setNonText()
 {
     m_text.reset();
+    changed();
+}
+
+void FakePasteboard::changed()
+{
     ++m_changeCount;
+    if (m_announcesChanges)
+        announceChange();
 }

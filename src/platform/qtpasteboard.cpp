@@ -3,13 +3,29 @@
 #include "platform/qtpasteboard.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
 
-QtPasteboard::QtPasteboard(QClipboard *clipboard, QObject *parent) : QObject(parent), m_clipboard(clipboard)
+using namespace Qt::StringLiterals;
+
+QtPasteboard::QtPasteboard(QClipboard *clipboard, bool announcesChanges, QObject *parent)
+    : QObject(parent), m_clipboard(clipboard), m_announcesChanges(announcesChanges)
 {
-    connect(m_clipboard, &QClipboard::dataChanged, this, [this] { ++m_changeCount; });
-    readText(); // what is on the clipboard now is the baseline, not a change
-    m_changeCount = 0;
+    connect(m_clipboard, &QClipboard::dataChanged, this, [this] {
+        ++m_changeCount;
+        if (m_announcesChanges)
+            announceChange();
+    });
+    if (!m_announcesChanges) {
+        readText(); // what is on the clipboard now is the baseline, not a change
+        m_changeCount = 0;
+    }
+}
+
+bool QtPasteboard::platformAnnouncesChanges()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb" || platform == u"windows" || platform == u"offscreen";
 }
 
 void QtPasteboard::readText()
@@ -20,13 +36,15 @@ void QtPasteboard::readText()
     if (hasText != m_hasText || text != m_lastText) {
         m_hasText = hasText;
         m_lastText = text;
-        ++m_changeCount;
+        if (!m_announcesChanges)
+            ++m_changeCount;
     }
 }
 
 qint64 QtPasteboard::changeCount()
 {
-    readText();
+    if (!m_announcesChanges)
+        readText();
     return m_changeCount;
 }
 

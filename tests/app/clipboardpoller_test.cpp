@@ -121,4 +121,61 @@ TEST_F(ClipboardPollerTest, StopAndRestartPollOnTheTimerOnly)
     EXPECT_EQ(spy.at(1).at(0).value<ParsedItem>().name, u"While Stopped"_s);
 }
 
+// Where the clipboard announces its changes, a copy is checked at once and idle ticks read nothing.
+class AnnouncingClipboardPollerTest : public ::testing::Test
+{
+protected:
+    FakePasteboard pasteboard{true};
+    ClipboardPoller poller{&pasteboard, TestDatabase::fixture()};
+};
+
+TEST_F(AnnouncingClipboardPollerTest, AnAnnouncedChangeIsCheckedWithoutWaitingForATick)
+{
+    QSignalSpy spy(&poller, &ClipboardPollerType::itemDetected);
+    poller.startPolling();
+    pasteboard.setString(itemText(u"At Once"_s));
+    EXPECT_EQ(spy.count(), 0); // never inside the clipboard's own signal
+    // Two hops: the check, then the delivery. No timer has to fire for either.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<ParsedItem>().name, u"At Once"_s);
+}
+
+TEST_F(AnnouncingClipboardPollerTest, TicksWithoutAnAnnouncedChangeReadNoText)
+{
+    poller.startPolling();
+    pasteboard.setString(itemText(u"Once"_s));
+    QCoreApplication::processEvents();
+    const int reads = pasteboard.readCount();
+    EXPECT_EQ(reads, 1);
+    for (int tick = 0; tick < 5; ++tick)
+        poller.checkClipboard();
+    EXPECT_EQ(pasteboard.readCount(), reads);
+}
+
+TEST_F(AnnouncingClipboardPollerTest, AStoppedPollerIgnoresAnnouncements)
+{
+    QSignalSpy spy(&poller, &ClipboardPollerType::itemDetected);
+    poller.startPolling();
+    poller.stopPolling();
+    pasteboard.setString(itemText(u"Ignored"_s));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(pasteboard.readCount(), 0);
+}
+
+TEST(ClipboardPollerLifetime, APollerGoneBeforeTheAnnouncementLeavesThePasteboardAlone)
+{
+    FakePasteboard pasteboard(true);
+    {
+        ClipboardPoller poller(&pasteboard, TestDatabase::fixture());
+        poller.startPolling();
+    }
+    pasteboard.setString(itemText(u"After"_s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pasteboard.readCount(), 0);
+}
+
 } // namespace

@@ -37,12 +37,14 @@ TEST(PriceListingModel, ShowsSellerStatusAgeAndStockUnderTheModelTester)
     EXPECT_EQ(first.data(PriceListingModel::SellerRole).toString(), u"Character"_s);
     EXPECT_EQ(first.data(PriceListingModel::OnlineStatusRole).toString(), u"afk"_s);
     EXPECT_DOUBLE_EQ(first.data(PriceListingModel::PriceAmountRole).toDouble(), 2.5);
+    EXPECT_EQ(first.data(PriceListingModel::PriceTextRole).toString(), u"2.5"_s);
     EXPECT_TRUE(first.data(PriceListingModel::AgeRole).toString().endsWith(u" ago"_s));
     EXPECT_FALSE(first.data(PriceListingModel::StockRole).isValid());
     const QModelIndex second = model.index(1);
     EXPECT_EQ(second.data(PriceListingModel::SellerRole).toString(), u"trader"_s);
     EXPECT_EQ(second.data(PriceListingModel::OnlineStatusRole).toString(), u"offline"_s);
     EXPECT_FALSE(second.data(PriceListingModel::PriceAmountRole).isValid());
+    EXPECT_EQ(second.data(PriceListingModel::PriceTextRole).toString(), QString());
     EXPECT_EQ(second.data(PriceListingModel::StockRole).toLongLong(), 120);
     EXPECT_FALSE(model.index(2).data(PriceListingModel::SellerRole).isValid());
     model.setListings({});

@@ -44,11 +44,13 @@ public:
     {
         m_answers.push_back({std::move(outcome), std::chrono::milliseconds(0), wait});
     }
-    void pushTargeted(std::variant<QString, std::exception_ptr> outcome)
+    void pushTargeted(std::variant<QString, std::exception_ptr> outcome,
+                      std::chrono::milliseconds delay = std::chrono::milliseconds(0))
     {
-        m_targeted.push_back(std::move(outcome));
+        m_targeted.push_back({std::move(outcome), delay});
     }
     const QList<Call> &calls() const { return m_calls; }
+    int targetedCount() const { return m_targetedCount; }
     int cancelledCount() const { return m_cancelled; }
 
     QCoro::Task<TradeResult> searchAndFetch(ParsedItem item, QString league, QSet<QString> disabled,
@@ -76,21 +78,27 @@ public:
                                              CancellationToken cancel) override
     {
         m_calls.append({listing.id, league, {}, {}});
-        co_await waitUnlessCancelled(cancel, std::chrono::milliseconds(0));
-        auto outcome =
-            m_targeted.empty() ? std::variant<QString, std::exception_ptr>(QString()) : m_targeted.front();
+        ++m_targetedCount;
+        Targeted answer = m_targeted.empty() ? Targeted{QString(), {}} : m_targeted.front();
         if (!m_targeted.empty())
             m_targeted.pop_front();
-        if (auto *error = std::get_if<std::exception_ptr>(&outcome))
+        co_await waitUnlessCancelled(cancel, answer.delay);
+        if (auto *error = std::get_if<std::exception_ptr>(&answer.outcome))
             std::rethrow_exception(*error);
-        co_return std::get<QString>(outcome);
+        co_return std::get<QString>(answer.outcome);
     }
 
 private:
     std::deque<Answer> m_answers;
-    std::deque<std::variant<QString, std::exception_ptr>> m_targeted;
+    struct Targeted
+    {
+        std::variant<QString, std::exception_ptr> outcome;
+        std::chrono::milliseconds delay{0};
+    };
+    std::deque<Targeted> m_targeted;
     QList<Call> m_calls;
     int m_cancelled = 0;
+    int m_targetedCount = 0;
 };
 
 class ScriptedLeagueRepository : public LeagueRepositoryType

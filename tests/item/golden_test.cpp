@@ -3,6 +3,7 @@
 // Text in, JSON out: every test item against its expected parse and set-up, exactly as
 // "tessivar-cli parse" and "tessivar-cli setup" print them. On a mismatch the actual output
 // is written beside the expected file as "<file>.actual", for review and diffing.
+#include "common/golden.h"
 #include "common/printers.h"
 #include "common/testdatabase.h"
 #include "common/testitems.h"
@@ -10,8 +11,6 @@
 #include "item/itemsetupusecase.h"
 #include "item/setupresultjson.h"
 #include "parsing/parseditemjson.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -24,20 +23,7 @@ class Golden : public ::testing::TestWithParam<QString>
 protected:
     static void expectGolden(const QString &name, const QString &kind, const QByteArray &actual)
     {
-        const QString path = TestItems::dataDir() + u"/items/"_s + name + u'.' + kind + u".json"_s;
-        QFile expectedFile(path);
-        const QByteArray expected =
-            expectedFile.open(QIODevice::ReadOnly) ? expectedFile.readAll() : QByteArray();
-        QFile actualFile(path + u".actual"_s);
-        if (expected == actual) {
-            actualFile.remove();
-            return;
-        }
-        if (actualFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            actualFile.write(actual);
-        ADD_FAILURE() << "output differs from " << path.toStdString() << "\nactual output written to "
-                      << actualFile.fileName().toStdString() << "; compare with: diff <(jq . "
-                      << path.toStdString() << ") <(jq . " << actualFile.fileName().toStdString() << ")";
+        ::expectGolden(TestItems::dataDir() + u"/items/"_s + name + u'.' + kind + u".json"_s, actual);
     }
 };
 

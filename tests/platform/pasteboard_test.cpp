@@ -61,6 +61,36 @@ TEST(QtPasteboard, NoticesADifferentTextEvenWithoutTheChangeSignal)
     EXPECT_EQ(pasteboard.string(), u"second"_s);
 }
 
+TEST(QtPasteboard, AnnouncingClipboardCountsSignalsAndReadsNothingForTheCount)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(u"start"_s);
+    QtPasteboard pasteboard(clipboard, true);
+    int announced = 0;
+    pasteboard.setChangeHandler([&announced] { ++announced; });
+    EXPECT_TRUE(pasteboard.announcesChanges());
+    const qint64 before = pasteboard.changeCount();
+
+    clipboard->setText(u"copied"_s);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(pasteboard.changeCount(), before + 1);
+    EXPECT_EQ(pasteboard.string(), u"copied"_s);
+
+    {
+        // Without an announcement the counter stays: it is not worked out by reading the text.
+        const QSignalBlocker blocker(clipboard);
+        clipboard->setText(u"unannounced"_s);
+    }
+    EXPECT_EQ(pasteboard.changeCount(), before + 1);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST(QtPasteboard, OffscreenAndX11AnnounceTheirChanges)
+{
+    EXPECT_EQ(QGuiApplication::platformName(), u"offscreen"_s);
+    EXPECT_TRUE(QtPasteboard::platformAnnouncesChanges());
+}
+
 TEST(FakePasteboard, EverySetIsOneChange)
 {
     FakePasteboard pasteboard;
@@ -70,6 +100,20 @@ TEST(FakePasteboard, EverySetIsOneChange)
     pasteboard.setNonText();
     EXPECT_EQ(pasteboard.changeCount(), 3);
     EXPECT_EQ(pasteboard.string(), std::nullopt);
+}
+
+TEST(FakePasteboard, AnnouncesOnlyWhenAskedTo)
+{
+    int announced = 0;
+    FakePasteboard quiet;
+    quiet.setChangeHandler([&announced] { ++announced; });
+    quiet.setString(u"x"_s);
+    EXPECT_EQ(announced, 0);
+    FakePasteboard announcing(true);
+    announcing.setChangeHandler([&announced] { ++announced; });
+    announcing.setString(u"x"_s);
+    announcing.setNonText();
+    EXPECT_EQ(announced, 2);
 }
 
 TEST(RecordingUrlOpener, RemembersTheAddressesInOrder)

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "common/testpaths.h"
+#include "common/capturedanswer.h"
 #include "trade/bulktradesearchresult.h"
 #include "trade/tradefetchresult.h"
 #include "trade/tradesearchresult.h"
 #include "tradetesthelpers.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
 using namespace TradeTest;
@@ -182,18 +180,11 @@ TEST(TradeFetchResult, EncodesBackWithTheSameKeys)
     EXPECT_EQ(TradeFetchResult::decode(toJson(result)), result);
 }
 
-QByteArray capturedAnswer()
-{
-    QFile file(TestPaths::sharedFixturesDir() + u"/api/fetch_answer_2020.json"_s);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    return file.readAll();
-}
-
 TEST(CapturedFetchAnswer, WithoutBaseTypeTheStrictDecoderRefusesIt)
 {
     TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
-    const QByteArray answer = capturedAnswer();
-    ASSERT_FALSE(answer.isEmpty());
+    const QByteArray answer = CapturedAnswer::fetchAnswer2020();
+    ASSERT_FALSE(answer.isEmpty()) << CapturedAnswer::path().toStdString();
     EXPECT_EQ(decodingError([&] { TradeFetchResult::decode(answer); }),
               u"Key \"baseType\" not found at result[0].item"_s);
 }
@@ -201,20 +192,9 @@ TEST(CapturedFetchAnswer, WithoutBaseTypeTheStrictDecoderRefusesIt)
 TEST(CapturedFetchAnswer, WithBaseTypeAddedAllFifteenListingsDecode)
 {
     TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
-    // Today's answers carry baseType beside typeLine; add it the way the service would.
-    QJsonObject root = QJsonDocument::fromJson(capturedAnswer()).object();
-    QJsonArray listings = root.value(u"result").toArray();
-    for (qsizetype i = 0; i < listings.size(); ++i) {
-        QJsonObject listing = listings.at(i).toObject();
-        QJsonObject item = listing.value(u"item").toObject();
-        item.insert(u"baseType"_s, item.value(u"typeLine"));
-        listing.insert(u"item"_s, item);
-        listings.replace(i, listing);
-    }
-    root.insert(u"result"_s, listings);
-
-    const TradeFetchResult result =
-        TradeFetchResult::decode(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    const QByteArray answer = CapturedAnswer::fetchAnswer2020();
+    ASSERT_FALSE(answer.isEmpty()) << CapturedAnswer::path().toStdString();
+    const TradeFetchResult result = TradeFetchResult::decode(CapturedAnswer::withBaseTypes(answer));
     ASSERT_EQ(result.result.size(), 15);
     const ItemListing &first = result.result.first();
     EXPECT_EQ(first.id, u"c45cfc3653af43d2484cbe52b10dc3eb32cfd3f017f33164d95378b71207cece"_s);

@@ -89,4 +89,12 @@ std::optional<QStringList> readInputs(const QStringList &files)
     return texts;
 }
 
+void printNotAnItem(const QString &command, const QString &where)
+{
+    err()
+        << u"tessivar-cli %1: %2 is not a Path of Exile item (its first line must begin with \"Item Class: \")\n"_s
+               .arg(command, where);
+    err().flush();
+}
+
 } // namespace Cli

@@ -49,4 +49,7 @@ const PoEDatabase *loadDatabase(const QCommandLineParser &parser);
  */
 std::optional<QStringList> readInputs(const QStringList &files);
 
+/** Says on standard error that the text from `where` is not an item, and why. */
+void printNotAnItem(const QString &command, const QString &where);
+
 } // namespace Cli

@@ -11,5 +11,7 @@ int runSetup(const QStringList &arguments);
 int runQuery(const QStringList &arguments);
 int runPrice(const QStringList &arguments);
 int runLeagues(const QStringList &arguments);
+/** The copied item beside one listing of a fetch answer saved from the trade service. */
+int runCompare(const QStringList &arguments);
 /** Watches the clipboard; needs a display, so it creates its own GUI application. */
 int runWatch(int argc, char **argv);

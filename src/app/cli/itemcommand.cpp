@@ -49,10 +49,7 @@ int runItemCommand(const QString &command, const QString &description, const QSt
         }
         out() << u"null\n"_s;
         exitCode = NotAnItem;
-        const QString where = files.isEmpty() ? u"standard input"_s : files.at(i);
-        err()
-            << u"tessivar-cli %1: %2 is not a Path of Exile item (its first line must begin with \"Item Class: \")\n"_s
-                   .arg(command, where);
+        printNotAnItem(command, files.isEmpty() ? u"standard input"_s : files.at(i));
     }
     out().flush();
     err().flush();

@@ -25,6 +25,10 @@ const Command commands[] = {
     {"query", "query [FILE...] [OPTIONS]   the search body the first search sends", runQuery},
     {"price", "price [FILE...] --league L  search the trade service and print the prices", runPrice},
     {"leagues", "leagues [--json]            the leagues you can search in", runLeagues},
+    {"compare",
+     "compare [FILE] --listing ANSWER [--index N]\n"
+     "                              the item beside a listing of a saved fetch answer",
+     runCompare},
     {"watch", "watch --league L            watch the clipboard and price every copied item", nullptr},
 };
 

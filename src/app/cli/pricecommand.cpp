@@ -62,10 +62,7 @@ int runPrice(const QStringList &arguments)
         const QString context = texts->size() > 1 ? where : QString();
         const std::optional<ParsedItem> item = itemParser.parse(texts->at(i));
         if (!item) {
-            Cli::err()
-                << u"tessivar-cli price: %1 is not a Path of Exile item (its first line must begin with "
-                   u"\"Item Class: \")\n"_s.arg(where);
-            Cli::err().flush();
+            Cli::printNotAnItem(u"price"_s, where);
             if (json)
                 Cli::out() << u"null\n"_s;
             exitCode = std::max<int>(exitCode, Cli::NotAnItem);

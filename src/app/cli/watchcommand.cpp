@@ -150,7 +150,7 @@ int runWatch(int argc, char **argv)
         return Cli::DataUnavailable;
 
     DesktopUrlOpener opener;
-    QtPasteboard pasteboard(QGuiApplication::clipboard());
+    QtPasteboard pasteboard(QGuiApplication::clipboard(), QtPasteboard::platformAnnouncesChanges());
     ClipboardPoller poller(&pasteboard, *database);
     AppViewModel vm(*database, std::make_shared<PoETradeRepository>(PoETradeAPI::shared(), *database),
                     std::make_shared<NamedLeague>(league), &poller, &opener);

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "app/appviewmodel.h"
+#include "compare/comparerow.h"
+#include "compare/comparerowlistmodel.h"
+#include "parsing/parseditem.h"
+#include "trade/tradefetchresult.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+/**
+ * The side-by-side comparison of the copied item ("Your Item", left) with one listing's
+ * item ("Seller's Item", right): up to four titled sections ("Base Stats", "Implicit",
+ * "Corrupted Implicit", "Explicit") of aligned rows, with the percentage difference of each
+ * pair of numbers. Built once, when the comparison opens; a new comparison is a new model.
+ *
+ * The window makes one with its AppViewModel as appViewModel, which builds the comparison of
+ * that view model's current item and listing to compare as they are at that moment.
+ */
+class CompareOverlayViewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(AppViewModel *appViewModel READ appViewModel WRITE setAppViewModel NOTIFY appViewModelChanged)
+    Q_PROPERTY(CompareRowListModel *rows READ rows CONSTANT)
+
+public:
+    explicit CompareOverlayViewModel(QObject *parent = nullptr);
+    CompareOverlayViewModel(const ParsedItem &currentItem, const TradeFetchResult::ItemListing &listing,
+                            QObject *parent = nullptr);
+
+    const QList<CompareSection> &sections() const { return m_rows->sections(); }
+    /** Every row of every section, for the overlay's list (its section role draws the title bars). */
+    CompareRowListModel *rows() const { return m_rows; }
+
+    AppViewModel *appViewModel() const { return m_appViewModel; }
+    /** Builds the comparison of the view model's current item and listing to compare; empty without both. */
+    void setAppViewModel(AppViewModel *appViewModel);
+    /**
+     * "Check in Trade": opens the compared listing's search on the trade site through the
+     * app view model; nothing without a listing to compare, or while such a request runs.
+     */
+    Q_INVOKABLE void openInTrade();
+
+    /** The sections that have at least one row, in their fixed order. */
+    static QList<CompareSection> buildSections(const ParsedItem &currentItem,
+                                               const TradeFetchResult::ItemListing &listing);
+    /**
+     * Rows in the left list's order: each left entry with the first still unpaired right
+     * entry of the same key (with the difference of their numbers), or alone; then the right
+     * entries nobody paired, in their order.
+     */
+    static QList<CompareRow> alignRows(const QList<ModEntry> &left, const QList<ModEntry> &right);
+    /** The first number of the text ("+" dropped, "-" kept); none without one or when it does not read. */
+    static std::optional<double> extractFirstNumber(QStringView text);
+    /** The text without its " (implicit)", " (crafted)", " (fractured)", " (enchant)", " (scourge)" suffixes.
+     */
+    static QString cleanModText(QString text);
+    /** The matching key of a modifier line: its numbers replaced by "#". */
+    static QString numberKey(const QString &cleanedText);
+    /**
+     * The number a difference compares: the first number, except that a range ("25-50")
+     * counts as its mid-point and the game's list of ranges ("10-20, 5-105", elemental
+     * damage) as the sum of their mid-points, as the item's own damage figures are written.
+     */
+    static std::optional<double> comparedNumber(QStringView text);
+
+Q_SIGNALS:
+    void appViewModelChanged();
+
+private:
+    QPointer<AppViewModel> m_appViewModel;
+    CompareRowListModel *m_rows;
+};

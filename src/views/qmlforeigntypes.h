@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "app/appsettings.h"
+#include "app/appviewmodel.h"
+#include "app/leaguelistmodel.h"
+#include "app/modifierlistmodel.h"
+#include "app/pricelistingmodel.h"
+#include "app/searchfilterstate.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+// The application core's objects as QML knows them. The core has no QML in it; these
+// declarations register its types with the views' module, and the two services as
+// singletons that hand out the instances the window program built (ViewServices).
+
+/** The one view model of the window. */
+struct AppViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AppViewModel)
+    QML_NAMED_ELEMENT(AppViewModel)
+    QML_SINGLETON
+public:
+    static AppViewModel *create(QQmlEngine *, QJSEngine *);
+};
+
+/** The settings kept between runs. */
+struct AppSettingsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AppSettings)
+    QML_NAMED_ELEMENT(AppSettings)
+    QML_SINGLETON
+public:
+    static AppSettings *create(QQmlEngine *, QJSEngine *);
+};
+
+struct SearchFilterStateForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SearchFilterState)
+    QML_NAMED_ELEMENT(SearchFilterState)
+    QML_UNCREATABLE("Part of AppViewModel")
+};
+
+struct PriceListingModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PriceListingModel)
+    QML_NAMED_ELEMENT(PriceListingModel)
+    QML_UNCREATABLE("Part of AppViewModel")
+};
+
+struct LeagueListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LeagueListModel)
+    QML_NAMED_ELEMENT(LeagueListModel)
+    QML_UNCREATABLE("Part of AppViewModel")
+};
+
+struct ModifierListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ModifierListModel)
+    QML_NAMED_ELEMENT(ModifierListModel)
+    QML_UNCREATABLE("Part of AppViewModel")
+};

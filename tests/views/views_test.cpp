@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+// The main window's views, loaded offscreen: what shows, and what the controls do.
+#include "viewfixture.h"
+
+#include "app/window/windowaccessor.h"
+#include "platform/foregroundapps.h"
+#include "trade/apierror.h"
+#include "views/contentstate.h"
+
+#include <QAbstractItemModel>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using MainWindow = ViewFixture;
+
+TEST_F(MainWindow, WaitsForAnItemWithThisPlatformsCopyKey)
+{
+    EXPECT_TRUE(shows(u"emptyState"_s));
+    EXPECT_EQ(textOf(u"waitingTitle"_s), u"Waiting for item..."_s);
+    EXPECT_EQ(textOf(u"waitingHint"_s), u"Copy an item in Path of Exile (Ctrl+C)"_s);
+    EXPECT_FALSE(shows(u"noListings"_s));
+}
+
+TEST_F(MainWindow, NoListingsTextOnlyForAnItemWithNothingFoundNorComing)
+{
+    copy(rareItem()); // a rare item waits for the search button
+    EXPECT_TRUE(shows(u"noListings"_s));
+    EXPECT_FALSE(shows(u"priceTable"_s));
+
+    trade->push(listings(2, 2), 10s);
+    vm->performSearch();
+    ASSERT_TRUE(vm->isSearching());
+    EXPECT_FALSE(shows(u"noListings"_s)) << "while searching";
+    EXPECT_TRUE(shows(u"priceTable"_s));
+    vm->performSearch(); // replaces the slow search
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    EXPECT_FALSE(shows(u"noListings"_s)) << "with listings";
+
+    trade->push(listings(0, 0)); // "No listings found." in the banner instead
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    EXPECT_TRUE(shows(u"errorMessage"_s));
+    EXPECT_FALSE(shows(u"noListings"_s)) << "with a message";
+    click(u"dismissError"_s);
+    EXPECT_FALSE(vm->errorMessage().has_value());
+    EXPECT_TRUE(shows(u"noListings"_s)) << "once the message is dismissed";
+}
+
+TEST_F(MainWindow, OneColumnBelow600PointsAndASplitFrom600)
+{
+    copy(rareItem());
+    resizeContent(599, 800);
+    EXPECT_TRUE(shows(u"narrowLayout"_s));
+    EXPECT_EQ(find(u"wideLayout"_s), nullptr);
+    resizeContent(600, 800);
+    EXPECT_TRUE(shows(u"wideLayout"_s));
+    EXPECT_EQ(find(u"narrowLayout"_s), nullptr);
+}
+
+TEST_F(MainWindow, TheSidePanelTakesItsIdealWidthInTheSplit)
+{
+    resizeContent(1100);
+    ParsedItem item = rareItem();
+    item.quality = 20;
+    item.isCorrupted = true;
+    item.icon = u"https://web.poecdn.com/image/Art/2DItems/Rings/TwoStone.png"_s;
+    copy(item);
+    ASSERT_TRUE(waitUntil([this] { return find(u"modifierPanel"_s) != nullptr; }));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(qobject_cast<QQuickItem *>(find(u"modifierPanel"_s))->width(), 400, 1.0) << "from the start";
+    for (int width : {700, 1100, 1600}) {
+        resizeContent(width);
+        auto *panel = qobject_cast<QQuickItem *>(find(u"modifierPanel"_s));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NEAR(panel->width(), ContentState::sidePanelWidth(width), 1.0) << width;
+    }
+}
+
+TEST_F(MainWindow, ControlsAreDisabledWhileTheirWorkIsRunningOrImpossible)
+{
+    copy(rareItem());
+    EXPECT_TRUE(isEnabled(u"reloadLeagues"_s));
+    EXPECT_TRUE(isEnabled(u"searchButton"_s));
+    EXPECT_FALSE(isEnabled(u"openInBrowser"_s)) << "no search has returned a query id yet";
+
+    leagues->setOutcome(QList<LeagueOption>{{u"Mirage"_s, true}});
+    click(u"reloadLeagues"_s);
+    EXPECT_TRUE(vm->isLoadingLeagues());
+    EXPECT_FALSE(isEnabled(u"reloadLeagues"_s));
+    EXPECT_TRUE(shows(u"loadingLeagues"_s));
+    ASSERT_TRUE(waitUntil([this] { return !vm->isLoadingLeagues(); }));
+    EXPECT_TRUE(isEnabled(u"reloadLeagues"_s));
+
+    trade->push(listings(3, 3), 200ms);
+    click(u"searchButton"_s);
+    EXPECT_FALSE(isEnabled(u"searchButton"_s));
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    EXPECT_TRUE(isEnabled(u"searchButton"_s));
+    EXPECT_TRUE(isEnabled(u"openInBrowser"_s));
+
+    // A later failure keeps the query id, so the search can still be opened.
+    trade->push(std::make_exception_ptr(APIError::rateLimited()));
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    EXPECT_TRUE(isEnabled(u"openInBrowser"_s));
+    click(u"openInBrowser"_s);
+    EXPECT_EQ(opener.opened().size(), 1);
+}
+
+TEST_F(MainWindow, MatchedShowsFromOneResultOn)
+{
+    copy(rareItem());
+    trade->push(listings(0, 0));
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    EXPECT_FALSE(shows(u"statusText"_s));
+
+    trade->push(listings(1, 1));
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    EXPECT_TRUE(shows(u"statusText"_s));
+    EXPECT_EQ(textOf(u"statusText"_s), u"MATCHED: 1"_s);
+}
+
+TEST_F(MainWindow, LeagueFailureShowsWithItsReason)
+{
+    copy(rareItem());
+    leagues->setOutcome(std::make_exception_ptr(APIError::rateLimited()));
+    vm->loadLeagues();
+    ASSERT_TRUE(waitUntil([this] { return !vm->isLoadingLeagues(); }));
+    EXPECT_EQ(textOf(u"statusText"_s), u"LEAGUES FAILED"_s);
+}
+
+TEST_F(MainWindow, RowsShowPricesOffersAndTheFourthColumn)
+{
+    copy(rareItem());
+    trade->push(listings(3, 3));
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    ASSERT_TRUE(waitUntil([this] { return findItems(window->contentItem(), u"price"_s).size() == 3; }));
+    QStringList prices;
+    for (QQuickItem *price : findItems(window->contentItem(), u"price"_s))
+        prices.append(price->property("text").toString());
+    prices.sort();
+    EXPECT_EQ(prices, (QStringList{u"3.0"_s, u"4.0"_s, u"Offer"_s}));
+    EXPECT_EQ(textOf(u"fourthColumn"_s), u"iLvl"_s);
+
+    ParsedItem stack;
+    stack.name = u"Divine Orb"_s;
+    stack.baseType = u"Divine Orb"_s;
+    stack.exchangeable = true;
+    copy(stack);
+    EXPECT_EQ(textOf(u"fourthColumn"_s), u"Stock"_s);
+}
+
+TEST_F(MainWindow, LongNamesAreCutToTheirColumn)
+{
+    const QString longName(400, u'W');
+    copy(rareItem(longName));
+    TradeResult result = listings(1, 1);
+    result.listings[0].listing.account.lastCharacterName = longName;
+    trade->push(result);
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return find(u"seller"_s) != nullptr; }));
+    for (const QString &name : {u"seller"_s, u"itemTitle"_s}) {
+        auto *text = qobject_cast<QQuickItem *>(find(name));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->property("truncated").toBool()) << name.toStdString();
+        EXPECT_LE(text->mapToScene(QPointF(text->width(), 0)).x(), window->width()) << name.toStdString();
+    }
+}
+
+TEST_F(MainWindow, AnIconAddressThatIsNotHttpsShowsThePlaceholder)
+{
+    ParsedItem item = rareItem();
+    item.icon = u"http://example.invalid/icon.png"_s;
+    copy(item);
+    auto *icon = qobject_cast<QQuickItem *>(find(u"itemIcon"_s));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_TRUE(icon->property("source").toUrl().isEmpty());
+}
+
+TEST_F(MainWindow, FiveHundredLeaguesStayInAScrollingList)
+{
+    QList<LeagueOption> many;
+    for (int i = 0; i < 500; ++i)
+        many.append({u"League %1"_s.arg(i), false});
+    leagues->setOutcome(many);
+    copy(rareItem());
+    vm->loadLeagues();
+    ASSERT_TRUE(waitUntil([this] { return !vm->isLoadingLeagues(); }));
+    QObject *picker = find(u"leaguePicker"_s);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->property("count").toInt(), 500);
+    auto *popup = picker->property("popup").value<QObject *>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_LE(popup->property("height").toReal(), 360.0);
+}
+
+TEST_F(MainWindow, TheSettingsToggleWritesTheSettingAtOnce)
+{
+    EXPECT_FALSE(settings->alwaysOnTop()) << "off on a fresh installation";
+    auto *settingsWindow = window->findChild<QQuickWindow *>(u"settingsWindow"_s);
+    ASSERT_NE(settingsWindow, nullptr);
+    settingsWindow->show();
+    ASSERT_TRUE(waitUntil([settingsWindow] { return settingsWindow->isExposed(); }));
+    const QList<QQuickItem *> toggles = findItems(settingsWindow->contentItem(), u"alwaysOnTop"_s);
+    ASSERT_EQ(toggles.size(), 1);
+    QQuickItem *toggle = toggles.constFirst();
+    EXPECT_FALSE(toggle->property("checked").toBool());
+    const QPointF centre = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+    QTest::mouseClick(settingsWindow, Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_TRUE(settings->alwaysOnTop());
+}
+
+TEST_F(MainWindow, ACompareButtonOpensTheOverlayPlace)
+{
+    copy(rareItem());
+    trade->push(listings(2, 2));
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return find(u"compareButton"_s) != nullptr; }));
+    click(u"compareButton"_s);
+    EXPECT_TRUE(vm->isComparing());
+    EXPECT_TRUE(waitUntil([this] { return shows(u"compareOverlay"_s); }));
+}
+
+TEST_F(MainWindow, FloatsByTheRuleAsTheForegroundAndTheSettingChange)
+{
+    FakeForegroundApps foreground;
+    WindowAccessor accessor(window, settings.get(), &foreground);
+    const ForegroundApp game{u"steam_app_238960"_s, u"Path of Exile"_s};
+    foreground.set(game);
+    EXPECT_FALSE(accessor.isFloating()) << "the setting is off on a fresh installation";
+    settings->setAlwaysOnTop(true);
+    EXPECT_TRUE(accessor.isFloating()) << "at once when the setting changes";
+    foreground.set(ForegroundApp{u"Navigator firefox"_s, u"Firefox"_s});
+    EXPECT_FALSE(accessor.isFloating());
+    foreground.set(ForegroundApp{u"tessivar"_s, u"Tessivar"_s, true});
+    EXPECT_TRUE(accessor.isFloating()) << "its own window keeps it floating";
+    settings->setAlwaysOnTop(false);
+    EXPECT_FALSE(accessor.isFloating());
+    EXPECT_TRUE(window->flags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(MainWindow, KeepsItsFrameForTheNextRun)
+{
+    FakeForegroundApps foreground;
+    {
+        WindowAccessor accessor(window, settings.get(), &foreground);
+        window->setGeometry(QRect(120, 80, 900, 650));
+        QCoreApplication::processEvents();
+    } // a frame still waiting to be written is written when the window goes
+    EXPECT_EQ(settings->windowFrame(), QRect(120, 80, 900, 650));
+
+    window->setGeometry(QRect(0, 0, 820, 610));
+    WindowAccessor next(window, settings.get(), &foreground);
+    next.show();
+    EXPECT_EQ(window->geometry(), QRect(120, 80, 900, 650));
+}
+
+} // namespace

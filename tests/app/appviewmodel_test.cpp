@@ -361,20 +361,20 @@ TEST_F(AppViewModelTest, ASecondCheckInTradeWhileTheFirstRunsStartsNothing)
 {
     trade->push(result(u"q"_s, {listing(u"a"_s, 5), listing(u"b"_s, 6)}));
     vm->handleNewItem(uniqueItem());
-    waitForSearch();
+    ASSERT_TRUE(searchEnded());
 
     trade->pushTargeted(u"target-1"_s, 100ms);
     trade->pushTargeted(u"target-2"_s);
     vm->openInTrade(0);
     vm->openInTrade(1); // a double click, or a click on another row, while the first request runs
     EXPECT_EQ(trade->targetedCount(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isTargetedSearching(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !vm->isTargetedSearching(); }));
     EXPECT_EQ(trade->targetedCount(), 1);
     ASSERT_EQ(opener.opened().size(), 1);
     EXPECT_TRUE(opener.opened().first().toString().endsWith(u"/Standard/target-1"_s));
 
     vm->openInTrade(1); // once it has ended, the next click works again
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.opened().size() == 2; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return opener.opened().size() == 2; }));
     EXPECT_TRUE(opener.opened().last().toString().endsWith(u"/Standard/target-2"_s));
     EXPECT_FALSE(vm->isTargetedSearching());
 }

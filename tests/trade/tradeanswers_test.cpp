@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "common/capturedanswer.h"
+#include "common/testpaths.h"
 #include "trade/bulktradesearchresult.h"
 #include "trade/tradefetchresult.h"
 #include "trade/tradesearchresult.h"

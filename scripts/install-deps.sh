@@ -5,8 +5,9 @@
 set -euo pipefail
 
 packages=(
-    # build
-    cmake ninja-build g++ pkg-config
+    # build; ccache makes rebuilds fast (the presets use it when it is there), clang-format
+    # keeps the style
+    cmake ninja-build g++ pkg-config ccache clang-format
     # Qt 6 and coroutines
     qt6-base-dev qt6-declarative-dev qt6-httpserver-dev qt6-svg-dev libqt6test6 qcoro-qt6-dev
     qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript

@@ -2,7 +2,31 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/searchfilterstate.h"
 
+#include "platform/wholenumber.h"
+
 #include <cmath>
+
+namespace {
+// The option whose trade service value is the one held; the first ("any") for none.
+template<typename Option> Option optionOf(const QList<Option> &options, const std::optional<QString> &value)
+{
+    for (const Option option : options) {
+        if (apiValue(option) == value)
+            return option;
+    }
+    return options.first();
+}
+} // namespace
+
+ListedTimeOption SearchFilterState::selectedListedTime() const
+{
+    return optionOf(allListedTimeOptions(), m_options.listedTime);
+}
+
+CurrencyOption SearchFilterState::selectedCurrency() const
+{
+    return optionOf(allCurrencyOptions(), m_options.currency);
+}
 
 void SearchFilterState::setSelectedListedTimeLabel(const QString &label)
 {
@@ -38,70 +62,22 @@ std::optional<qint64> SearchFilterState::integerFromVariant(const QVariant &valu
         return std::nullopt;
     bool ok = false;
     const double number = value.toDouble(&ok);
-    if (!ok || !std::isfinite(number) || std::fabs(number) > 9.0e15)
-        return std::nullopt;
-    return qint64(std::llround(number));
+    return ok ? wholeNumber(std::round(number)) : std::nullopt;
 }
 
 SearchOptions SearchFilterState::toSearchOptions() const
 {
-    SearchOptions o;
-    o.offline = m_searchOffline;
-    o.merchantOnly = m_searchMerchantOnly;
-    o.listedTime = apiValue(m_selectedListedTime);
-    o.currency = apiValue(m_selectedCurrency);
-    o.useItemLevel = m_useItemLevel;
-    o.itemLevelMin = m_itemLevelMin;
-    o.itemLevelMax = m_itemLevelMax;
-    o.itemLevelPercentage = defaultPercentage;
-    o.useQuality = m_useQuality;
-    o.qualityMin = m_qualityMin;
-    o.qualityMax = m_qualityMax;
-    o.qualityPercentage = defaultPercentage;
-    o.useCorrupted = m_useCorrupted;
-    o.useSockets = m_useSockets;
-    o.useWhiteSockets = m_useWhiteSockets;
-    o.useMapTier = m_useMapTier;
-    o.mapTierMin = m_mapTierMin;
-    o.mapTierMax = m_mapTierMax;
-    o.useMapQuantity = m_useMapQuantity;
-    o.mapQuantityMin = m_mapQuantityMin;
-    o.mapQuantityMax = m_mapQuantityMax;
-    o.mapQuantityPercentage = m_mapQuantityPercentage;
-    o.useMapRarity = m_useMapRarity;
-    o.mapRarityMin = m_mapRarityMin;
-    o.mapRarityMax = m_mapRarityMax;
-    o.mapRarityPercentage = m_mapRarityPercentage;
-    o.useMapPackSize = m_useMapPackSize;
-    o.mapPackSizeMin = m_mapPackSizeMin;
-    o.mapPackSizeMax = m_mapPackSizeMax;
-    o.mapPackSizePercentage = m_mapPackSizePercentage;
-    return o;
+    SearchOptions options = m_options;
+    options.itemLevelPercentage = defaultMinRollPercentage;
+    options.qualityPercentage = defaultMinRollPercentage;
+    return options;
 }
 
-void SearchFilterState::applyItemDefaults(const SearchOptions &d)
+void SearchFilterState::applyItemDefaults(const SearchOptions &defaults)
 {
-    setUseItemLevel(d.useItemLevel);
-    setItemLevelMin(d.itemLevelMin);
-    setItemLevelMax(d.itemLevelMax);
-    setUseQuality(d.useQuality);
-    setQualityMin(d.qualityMin);
-    setQualityMax(d.qualityMax);
-    setUseCorrupted(d.useCorrupted);
-    setUseSockets(d.useSockets);
-    setUseWhiteSockets(d.useWhiteSockets);
-    setUseMapTier(d.useMapTier);
-    setMapTierMin(d.mapTierMin);
-    setMapTierMax(d.mapTierMax);
-    setItemLevelPercentage(d.itemLevelPercentage);
-    setQualityPercentage(d.qualityPercentage);
-    setMapQuantityPercentage(d.mapQuantityPercentage);
-    setMapRarityPercentage(d.mapRarityPercentage);
-    setMapPackSizePercentage(d.mapPackSizePercentage);
-    setUseMapQuantity(d.useMapQuantity);
-    setMapQuantityMin(d.mapQuantityMin);
-    setUseMapRarity(d.useMapRarity);
-    setMapRarityMin(d.mapRarityMin);
-    setUseMapPackSize(d.useMapPackSize);
-    setMapPackSizeMin(d.mapPackSizeMin);
+#define ADOPT(name, Name) set##Name(defaults.name);
+#define KEEP(name, Name)
+    TESSIVAR_SEARCH_FILTERS(ADOPT, ADOPT, ADOPT, KEEP)
+#undef ADOPT
+#undef KEEP
 }

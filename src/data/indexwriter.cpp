@@ -5,6 +5,7 @@
 #include "data/basetype.h"
 #include "data/dbstat.h"
 #include "data/fnv1a.h"
+#include "data/poedatabase.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -45,12 +46,13 @@ QByteArray build(QByteArrayView ndjson, const KeyFunction &keysOf)
     // Stable, so keys that collide keep the order of their lines.
     std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.hash < b.hash; });
 
-    QByteArray out(qsizetype(rows.size()) * 8, Qt::Uninitialized);
+    constexpr qsizetype rowBytes = PoEDatabase::rowWidth * sizeof(quint32);
+    QByteArray out(qsizetype(rows.size()) * rowBytes, Qt::Uninitialized);
     char *dst = out.data();
     for (const Row &row : rows) {
         qToLittleEndian(row.hash, dst);
-        qToLittleEndian(row.offset, dst + 4);
-        dst += 8;
+        qToLittleEndian(row.offset, dst + sizeof(quint32));
+        dst += rowBytes;
     }
     return out;
 }

@@ -84,14 +84,14 @@ void PoEDatabase::load(const std::optional<QString> &resourceRoot)
 
 std::optional<qsizetype> PoEDatabase::binarySearch(QByteArrayView index, quint32 hash)
 {
-    const qsizetype words = index.size() / 4;
-    if (words < 2)
+    const qsizetype rows = index.size() / 4 / rowWidth;
+    if (rows < 1)
         return std::nullopt;
     qsizetype lo = 0;
-    qsizetype hi = words / 2 - 1;
+    qsizetype hi = rows - 1;
     while (lo <= hi) {
         const qsizetype mid = (lo + hi) / 2;
-        const quint32 h = wordAt(index, 2 * mid);
+        const quint32 h = wordAt(index, rowWidth * mid);
         if (h < hash)
             lo = mid + 1;
         else if (h > hash)
@@ -104,7 +104,7 @@ std::optional<qsizetype> PoEDatabase::binarySearch(QByteArrayView index, quint32
 
 quint32 PoEDatabase::rowOffset(QByteArrayView index, qsizetype row)
 {
-    return wordAt(index, 2 * row + 1);
+    return wordAt(index, rowWidth * row + 1);
 }
 
 QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns,

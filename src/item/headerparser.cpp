@@ -4,6 +4,7 @@
 
 #include "data/poedatabase.h"
 #include "parsing/clientstrings.h"
+#include "parsing/itemcategory.h"
 #include "parsing/itemtext.h"
 
 #include <QRegularExpression>
@@ -145,7 +146,7 @@ std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &sectio
             typeLine = map.line;
         else
             name = map.line;
-        item.category = u"Map"_s;
+        item.category = ItemCategory::map.toString();
         if (map.tier) {
             item.mapInfo = MapInfo{};
             item.mapInfo->tier = map.tier;

@@ -5,6 +5,7 @@
 #include "data/poedatabase.h"
 #include "item/minrollcalculator.h"
 #include "item/modifiersparser.h"
+#include "parsing/itemcategory.h"
 
 #include <QStringList>
 
@@ -36,35 +37,35 @@ struct PropertyToggles
 PropertyToggles determinePropertyToggles(const ParsedItem &item)
 {
     const auto &category = item.category;
-    if (category == u"Flask"_s || category == u"Tincture"_s)
+    if (category == ItemCategory::flask || category == ItemCategory::tincture)
         return {false, item.quality && *item.quality >= 21};
-    if (category == u"Gem"_s)
+    if (category == ItemCategory::gem)
         return {true, item.quality && *item.quality >= 20};
     if (item.rarity == ItemRarity::unique || !item.itemLevel)
         return {false, false};
     if (!category)
         return {true, false};
-    static const QStringList withoutItemLevel{u"Map"_s, u"Jewel"_s, u"AbyssJewel"_s, u"HeistBlueprint"_s,
-                                              u"HeistContract"_s};
-    return {!withoutItemLevel.contains(*category), false};
+    static constexpr QStringView withoutItemLevel[] = {ItemCategory::map, ItemCategory::jewel,
+                                                       ItemCategory::abyssJewel, ItemCategory::heistBlueprint,
+                                                       ItemCategory::heistContract};
+    return {std::find(std::begin(withoutItemLevel), std::end(withoutItemLevel), *category) ==
+                std::end(withoutItemLevel),
+            false};
 }
 
 // A magic flask with charge recovery may roll the hybrid prefix whose other half lowers the
 // flask's effect; the item text shows only the recovery, so the effect stat is added.
 void enrichFlaskHybridMod(const PoEDatabase &db, ParsedItem &item)
 {
-    if (item.rarity != ItemRarity::magic || item.category != u"Flask"_s)
+    if (item.rarity != ItemRarity::magic || item.category != ItemCategory::flask)
         return;
     if (!hasStatRef(item, chargeRecoveryRef) || hasStatRef(item, increasedEffectRef))
         return;
     const std::optional<DBStatOrGroup> record = db.findStatByRef(increasedEffectRef);
     if (!record)
         return;
-    std::optional<DBStat> stat;
-    if (const auto *group = std::get_if<DBStatGroup>(&*record))
-        stat = ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Flask"_s, increasedEffectRef);
-    else
-        stat = std::get<DBStat>(*record);
+    const std::optional<DBStat> stat =
+        ModifiersParser::resolveStat(*record, ModifierType::explicit_, ItemCategory::flask.toString());
     if (!stat)
         return;
     const auto ids = stat->trade.ids.constFind(u"explicit"_s);
@@ -79,7 +80,7 @@ void enrichFlaskHybridMod(const PoEDatabase &db, ParsedItem &item)
     hybrid.tradeId = ids.value();
     hybrid.disabled = false;
     hybrid.isNegated = true;
-    hybrid.minRollPercentage = MinRollCalculator::defaultPercentage;
+    hybrid.minRollPercentage = defaultMinRollPercentage;
 
     const auto explicitMod =
         std::find_if(item.modifiers.begin(), item.modifiers.end(),
@@ -93,7 +94,7 @@ void enrichFlaskHybridMod(const PoEDatabase &db, ParsedItem &item)
 // Flask enchantments are hidden unless the flask gains no charges during its effect.
 void applyFlaskRules(ParsedItem &item)
 {
-    if (item.category != u"Flask"_s || hasStatRef(item, gainsNoChargesRef))
+    if (item.category != ItemCategory::flask || hasStatRef(item, gainsNoChargesRef))
         return;
     for (ParsedModifier &modifier : item.modifiers) {
         if (modifier.type != ModifierType::enchant)
@@ -109,7 +110,7 @@ void applyFlaskRules(ParsedItem &item)
 QSet<QString> enabledStatRefs(const ParsedItem &item)
 {
     QSet<QString> refs;
-    if (item.exchangeable || item.category == u"Map"_s)
+    if (item.exchangeable || item.category == ItemCategory::map)
         return refs;
 
     if (!item.rarity || item.rarity == ItemRarity::normal) {
@@ -209,7 +210,7 @@ SetupResult setup(const PoEDatabase &db, const ParsedItem &item)
 
     result.shouldAutoSearch = item.rarity == ItemRarity::normal || item.rarity == ItemRarity::unique;
     const bool hasTier = item.mapInfo && item.mapInfo->tier;
-    result.useMapTier = item.category == u"Map"_s && hasTier;
+    result.useMapTier = item.category == ItemCategory::map && hasTier;
     if (hasTier)
         result.mapTierMin = item.mapInfo->tier;
     return result;

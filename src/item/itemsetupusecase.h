@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "item/propertyfilters.h"
 #include "parsing/parseditem.h"
 
 #include <QSet>
@@ -17,18 +18,7 @@ namespace ItemSetupUseCase {
 struct SetupResult
 {
     ParsedItem item; // the item after set-up: rolls, added stat, hidden and disabled flags changed
-    bool useItemLevel = false;
-    std::optional<qint64> itemLevelMin;
-    std::optional<qint64> itemLevelMax;
-    bool useQuality = false;
-    std::optional<qint64> qualityMin;
-    std::optional<qint64> qualityMax;
-    bool useCorrupted = false;
-    bool useSockets = false;
-    bool useWhiteSockets = false;
-    bool useMapTier = false;
-    std::optional<qint64> mapTierMin;
-    std::optional<qint64> mapTierMax;
+    TESSIVAR_PROPERTY_FILTERS(TESSIVAR_DECLARE_FLAG, TESSIVAR_DECLARE_BOUND)
     QSet<QString> disabledModifierTradeIds;
     bool shouldAutoSearch = false;
 };

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "item/minrollcalculator.h"
 
+#include "platform/wholenumber.h"
+
 #include <cmath>
 
 namespace MinRollCalculator {
@@ -10,10 +12,7 @@ std::optional<qint64> percentageOf(std::optional<qint64> value, double percentag
 {
     if (!value)
         return std::nullopt;
-    const double scaled = std::round(double(*value) * percentage); // halves away from zero
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
-        return std::nullopt;
-    return qint64(scaled);
+    return wholeNumber(std::round(double(*value) * percentage)); // halves away from zero
 }
 
 void applyMinRoll(ParsedStat &stat)

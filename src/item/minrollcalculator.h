@@ -9,14 +9,11 @@
 /** Sets the default lower search bound of an item's rolls. */
 namespace MinRollCalculator {
 
-/** The fraction of a value that becomes its default lower search bound. */
-inline constexpr double defaultPercentage = 0.8;
-
 /**
  * round(value × percentage), halves away from zero, as every percentage of a value becomes a
  * search bound; nullopt without a value or when the result is not a representable number.
  */
-std::optional<qint64> percentageOf(std::optional<qint64> value, double percentage = defaultPercentage);
+std::optional<qint64> percentageOf(std::optional<qint64> value, double percentage = defaultMinRollPercentage);
 
 /**
  * For every roll with known bounds: min = value × minRollPercentage (value ÷ percentage

@@ -4,6 +4,7 @@
 
 #include "data/poedatabase.h"
 #include "parsing/clientstrings.h"
+#include "parsing/itemcategory.h"
 #include "parsing/itemtext.h"
 
 #include <QRegularExpression>
@@ -16,31 +17,23 @@ using namespace Qt::StringLiterals;
 
 namespace ModifiersParser {
 
-const QStringList &weaponCategories()
-{
-    static const QStringList list{
-        u"Bow"_s,           u"Claw"_s,           u"Dagger"_s,         u"FishingRod"_s, u"OneHandedAxe"_s,
-        u"OneHandedMace"_s, u"OneHandedSword"_s, u"RuneDagger"_s,     u"Sceptre"_s,    u"Staff"_s,
-        u"TwoHandedAxe"_s,  u"TwoHandedMace"_s,  u"TwoHandedSword"_s, u"Wand"_s,       u"Warstaff"_s};
-    return list;
-}
-
-const QStringList &armourCategories()
-{
-    static const QStringList list{u"BodyArmour"_s, u"Boots"_s,  u"Gloves"_s,
-                                  u"Helmet"_s,     u"Shield"_s, u"Quiver"_s};
-    return list;
-}
-
 bool testItemCategory(const std::optional<QString> &actual, QStringView expected)
 {
     if (!actual)
         return false;
     if (expected == u"WEAPON")
-        return weaponCategories().contains(*actual);
+        return ItemCategory::isWeapon(*actual);
     if (expected == u"ARMOUR")
-        return armourCategories().contains(*actual);
+        return ItemCategory::isArmour(*actual);
     return *actual == expected;
+}
+
+std::optional<DBStat> resolveStat(const DBStatOrGroup &record, ModifierType modType,
+                                  const std::optional<QString> &category)
+{
+    if (const auto *group = std::get_if<DBStatGroup>(&record))
+        return resolveStat(*group, modType, category);
+    return std::get<DBStat>(record);
 }
 
 namespace {
@@ -78,9 +71,8 @@ bool isMergeStrategy(QStringView strat)
 } // namespace
 
 std::optional<DBStat> resolveStat(const DBStatGroup &group, ModifierType modType,
-                                  const std::optional<QString> &category, QStringView matchStr)
+                                  const std::optional<QString> &category)
 {
-    Q_UNUSED(matchStr);
     if (group.resolve.strat == u"select")
         return resolveSelect(group, category);
 
@@ -160,14 +152,6 @@ LineText lineText(const QString &line)
     return result;
 }
 
-std::optional<DBStat> statOf(const DBStatOrGroup &record, ModifierType type, const ParsedItem &item,
-                             QStringView matchStr)
-{
-    if (const auto *group = std::get_if<DBStatGroup>(&record))
-        return resolveStat(*group, type, item.category, matchStr);
-    return std::get<DBStat>(record);
-}
-
 std::optional<QStringList> tradeIdsOf(const DBStat &stat, ModifierType type)
 {
     auto it = stat.trade.ids.constFind(rawValue(type));
@@ -223,7 +207,7 @@ std::optional<ParsedStat> matchText(const PoEDatabase &db, const QString &text, 
         record = db.findStatByMatchStr(text);
     if (!record)
         return std::nullopt;
-    const std::optional<DBStat> stat = statOf(*record, type, item, placeholder.placeholderString);
+    const std::optional<DBStat> stat = resolveStat(*record, type, item.category);
     if (!stat)
         return std::nullopt;
     std::optional<QStringList> tradeIds = tradeIdsOf(*stat, type);

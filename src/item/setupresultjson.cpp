@@ -12,18 +12,11 @@ void writeJson(JsonWriter &w, const ItemSetupUseCase::SetupResult &result)
     w.beginObject();
     w.key(u"item");
     writeJson(w, result.item);
-    w.member(u"useItemLevel", result.useItemLevel);
-    w.optionalMember(u"itemLevelMin", result.itemLevelMin);
-    w.optionalMember(u"itemLevelMax", result.itemLevelMax);
-    w.member(u"useQuality", result.useQuality);
-    w.optionalMember(u"qualityMin", result.qualityMin);
-    w.optionalMember(u"qualityMax", result.qualityMax);
-    w.member(u"useCorrupted", result.useCorrupted);
-    w.member(u"useSockets", result.useSockets);
-    w.member(u"useWhiteSockets", result.useWhiteSockets);
-    w.member(u"useMapTier", result.useMapTier);
-    w.optionalMember(u"mapTierMin", result.mapTierMin);
-    w.optionalMember(u"mapTierMax", result.mapTierMax);
+#define WRITE_FLAG(name, Name) w.member(u"" #name, result.name);
+#define WRITE_BOUND(name, Name) w.optionalMember(u"" #name, result.name);
+    TESSIVAR_PROPERTY_FILTERS(WRITE_FLAG, WRITE_BOUND)
+#undef WRITE_FLAG
+#undef WRITE_BOUND
     QStringList ids(result.disabledModifierTradeIds.cbegin(), result.disabledModifierTradeIds.cend());
     ids.sort();
     w.member(u"disabledModifierTradeIds", ids);

@@ -3,6 +3,7 @@
 #include "parsing/flaskparser.h"
 
 #include "parsing/clientstrings.h"
+#include "parsing/itemcategory.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +12,7 @@ namespace FlaskParser {
 bool parse(const QStringList &section, const ParsedItem &item)
 {
     namespace CS = ClientStrings;
-    if (item.category != u"Flask"_s)
+    if (item.category != ItemCategory::flask)
         return false;
     for (const QString &line : section) {
         if (line.startsWith(CS::FLASK_CHARGES_CURRENTLY) && line.endsWith(CS::FLASK_CHARGES_SUFFIX))

@@ -3,6 +3,7 @@
 #include "parsing/mapparser.h"
 
 #include "parsing/clientstrings.h"
+#include "parsing/itemcategory.h"
 #include "parsing/itemtext.h"
 
 #include <array>
@@ -51,7 +52,7 @@ bool readLine(const QString &line, MapInfo &info)
 
 bool parse(const QStringList &section, ParsedItem &item)
 {
-    if (item.category != u"Map"_s)
+    if (item.category != ItemCategory::map)
         return false;
     if (!item.mapInfo)
         item.mapInfo = MapInfo{};

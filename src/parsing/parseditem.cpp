@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "parsing/parseditem.h"
 
+#include "parsing/clientstrings.h"
+
 #include <array>
 #include <utility>
 
@@ -29,10 +31,10 @@ std::optional<Enum> fromRaw(const std::array<std::pair<Enum, QStringView>, N> &t
 }
 
 constexpr std::array<std::pair<ItemRarity, QStringView>, 4> rarities{{
-    {ItemRarity::normal, u"Normal"},
-    {ItemRarity::magic, u"Magic"},
-    {ItemRarity::rare, u"Rare"},
-    {ItemRarity::unique, u"Unique"},
+    {ItemRarity::normal, ClientStrings::RARITY_NORMAL},
+    {ItemRarity::magic, ClientStrings::RARITY_MAGIC},
+    {ItemRarity::rare, ClientStrings::RARITY_RARE},
+    {ItemRarity::unique, ClientStrings::RARITY_UNIQUE},
 }};
 
 constexpr std::array<std::pair<ItemInfluence, QStringView>, 6> influences{{

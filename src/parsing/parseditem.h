@@ -68,6 +68,12 @@ struct StatRoll
     bool operator==(const StatRoll &) const = default;
 };
 
+/**
+ * The share of a value that becomes its default lower search bound: of a roll (a stat's
+ * minRollPercentage), and of item level, quality and the map values (the search options).
+ */
+inline constexpr double defaultMinRollPercentage = 0.8;
+
 struct ParsedStat
 {
     QString statRef;
@@ -76,7 +82,7 @@ struct ParsedStat
     std::optional<StatRoll> roll;
     bool disabled = false;
     bool isNegated = false;
-    double minRollPercentage = 0.8;
+    double minRollPercentage = defaultMinRollPercentage;
     bool isHidden = false;
     bool operator==(const ParsedStat &) const = default;
 };

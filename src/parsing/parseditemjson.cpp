@@ -179,7 +179,7 @@ ParsedStat parsedStatFromJson(const QJsonObject &o, const QString &path)
         stat.roll = statRollFromJson(*roll, childPath(path, u"roll"));
     stat.disabled = requireBool(o, u"disabled", path);
     stat.isNegated = lenientBool(o, u"isNegated", false);
-    stat.minRollPercentage = lenientNumber(o, u"minRollPercentage", 0.8);
+    stat.minRollPercentage = lenientNumber(o, u"minRollPercentage", defaultMinRollPercentage);
     stat.isHidden = lenientBool(o, u"isHidden", false);
     return stat;
 }

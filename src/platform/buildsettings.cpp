@@ -43,3 +43,9 @@ QString BuildSettings::appVersion()
 {
     return QStringLiteral(TESSIVAR_VERSION);
 }
+
+QDateTime BuildSettings::now()
+{
+    const QDateTime fixed = QDateTime::fromString(qEnvironmentVariable("TESSIVAR_NOW"), Qt::ISODateWithMs);
+    return fixed.isValid() && fixed.timeSpec() != Qt::LocalTime ? fixed : QDateTime::currentDateTime();
+}

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 /**
@@ -23,6 +24,12 @@ QString updateFeedUrl();
  * Configure: -DTESSIVAR_DONATION_URL=...; override: TESSIVAR_DONATION_URL.
  */
 QString donationUrl();
+/**
+ * The time listing ages are counted from: the clock. Override: TESSIVAR_NOW, an ISO 8601
+ * time with a zone (the stand-in trade service dates its listings from it too), so tests
+ * and screenshots show the same ages on every run. Ignored when it does not read.
+ */
+QDateTime now();
 /**
  * The page the donate button opens when the service names none; empty hides the button.
  * Configure: -DTESSIVAR_DONATION_PAGE_URL=...; override: TESSIVAR_DONATION_PAGE_URL.

@@ -3,11 +3,10 @@
 #include "platform/jsonread.h"
 
 #include "platform/error.h"
+#include "platform/wholenumber.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -71,11 +70,10 @@ qint64 toInteger(const QJsonValue &v, const QString &path)
 {
     if (!v.isDouble())
         throwTypeMismatch(path, u"an integer");
-    const double d = v.toDouble();
-    // 2^63 is exactly representable; anything at or beyond it does not fit.
-    if (!std::isfinite(d) || std::trunc(d) != d || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
+    const std::optional<qint64> whole = wholeNumber(v.toDouble());
+    if (!whole)
         throwTypeMismatch(path, u"an integer");
-    return v.toInteger(static_cast<qint64>(d));
+    return v.toInteger(*whole); // exact, also beyond a double's 53 bits
 }
 
 bool toBool(const QJsonValue &v, const QString &path)

@@ -66,41 +66,50 @@ void JsonWriter::separate()
         m_afterKey = false;
         return;
     }
-    if (!m_hasItem.empty()) {
-        if (m_hasItem.back())
+    if (!m_open.empty()) {
+        if (m_open.back().hasItem)
             m_out.append(',');
-        m_hasItem.back() = true;
+        m_open.back().hasItem = true;
     }
+}
+
+JsonWriter &JsonWriter::begin(char opener, char closer)
+{
+    separate();
+    m_out.append(opener);
+    m_open.push_back({closer});
+    return *this;
+}
+
+JsonWriter &JsonWriter::end(char closer)
+{
+    const bool matches = !m_open.empty() && m_open.back().closer == closer;
+    Q_ASSERT_X(matches, "JsonWriter", "an end without its begin");
+    if (!matches)
+        return *this; // a release build writes nothing rather than broken JSON or worse
+    m_out.append(closer);
+    m_open.pop_back();
+    return *this;
 }
 
 JsonWriter &JsonWriter::beginObject()
 {
-    separate();
-    m_out.append('{');
-    m_hasItem.push_back(false);
-    return *this;
+    return begin('{', '}');
 }
 
 JsonWriter &JsonWriter::endObject()
 {
-    m_out.append('}');
-    m_hasItem.pop_back();
-    return *this;
+    return end('}');
 }
 
 JsonWriter &JsonWriter::beginArray()
 {
-    separate();
-    m_out.append('[');
-    m_hasItem.push_back(false);
-    return *this;
+    return begin('[', ']');
 }
 
 JsonWriter &JsonWriter::endArray()
 {
-    m_out.append(']');
-    m_hasItem.pop_back();
-    return *this;
+    return end(']');
 }
 
 JsonWriter &JsonWriter::key(QStringView name)

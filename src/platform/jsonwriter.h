@@ -18,8 +18,10 @@ class JsonWriter
 {
 public:
     JsonWriter &beginObject();
+    /** Closes the innermost container, which must be an object (asserted; ignored otherwise). */
     JsonWriter &endObject();
     JsonWriter &beginArray();
+    /** Closes the innermost container, which must be an array (asserted; ignored otherwise). */
     JsonWriter &endArray();
     JsonWriter &key(QStringView name);
 
@@ -53,10 +55,18 @@ public:
     QByteArray take() { return std::move(m_out); }
 
 private:
+    struct Container
+    {
+        char closer; // '}' or ']'
+        bool hasItem = false;
+    };
+
     void separate();
+    JsonWriter &begin(char opener, char closer);
+    JsonWriter &end(char closer);
 
     QByteArray m_out;
-    std::vector<bool> m_hasItem; // one entry per open container
+    std::vector<Container> m_open; // innermost last
     bool m_afterKey = false;
 };
 

@@ -4,13 +4,9 @@
 
 #include <QLoggingCategory>
 
-// One category per area, named "<subsystem>.<area>".
+// One category per area, named "<subsystem>.<area>"; the subsystem is Tessivar's fixed
+// reverse-DNS identifier, "org.tessivar".
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 Q_DECLARE_LOGGING_CATEGORY(lcParser)
 Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
-
-namespace Logging {
-/** The subsystem of every log line: Tessivar's fixed reverse-DNS identifier. */
-inline constexpr char subsystem[] = "org.tessivar";
-} // namespace Logging

@@ -4,29 +4,16 @@
 
 #include "item/minrollcalculator.h"
 
-using MinRollCalculator::defaultPercentage;
 using MinRollCalculator::percentageOf;
 
 SearchOptions initialSearchOptions(const ItemSetupUseCase::SetupResult &setup)
 {
+    // Defaults otherwise: any listing age and currency, online sellers, every listing,
+    // percentages at their default.
     SearchOptions o;
-    o.offline = false;
-    o.merchantOnly = false;
-    o.listedTime = apiValue(ListedTimeOption::anyTime);
-    o.currency = apiValue(CurrencyOption::any);
-
-    o.useItemLevel = setup.useItemLevel;
-    o.itemLevelMin = setup.itemLevelMin;
-    o.itemLevelMax = setup.itemLevelMax;
-    o.useQuality = setup.useQuality;
-    o.qualityMin = setup.qualityMin;
-    o.qualityMax = setup.qualityMax;
-    o.useCorrupted = setup.useCorrupted;
-    o.useSockets = setup.useSockets;
-    o.useWhiteSockets = setup.useWhiteSockets;
-    o.useMapTier = setup.useMapTier;
-    o.mapTierMin = setup.mapTierMin;
-    o.mapTierMax = setup.mapTierMax;
+#define COPY(name, Name) o.name = setup.name;
+    TESSIVAR_PROPERTY_FILTERS(COPY, COPY)
+#undef COPY
 
     const std::optional<MapInfo> &map = setup.item.mapInfo;
     const std::optional<qint64> quantity = map ? map->itemQuantity : std::nullopt;
@@ -38,11 +25,5 @@ SearchOptions initialSearchOptions(const ItemSetupUseCase::SetupResult &setup)
     o.mapRarityMin = percentageOf(rarity);
     o.useMapPackSize = packSize.has_value();
     o.mapPackSizeMin = percentageOf(packSize);
-
-    o.itemLevelPercentage = defaultPercentage;
-    o.qualityPercentage = defaultPercentage;
-    o.mapQuantityPercentage = defaultPercentage;
-    o.mapRarityPercentage = defaultPercentage;
-    o.mapPackSizePercentage = defaultPercentage;
     return o;
 }

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "platform/buildsettings.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -13,5 +15,5 @@ namespace ListingAge {
  * fractions of a second; any other text is returned as it is. Calendar units are counted
  * in local time.
  */
-QString relativeTimeString(const QString &indexed, const QDateTime &now = QDateTime::currentDateTime());
+QString relativeTimeString(const QString &indexed, const QDateTime &now = BuildSettings::now());
 } // namespace ListingAge

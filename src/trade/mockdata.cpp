@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "trade/mockdata.h"
 
+#include "parsing/itemcategory.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -51,7 +53,7 @@ ParsedItem MockData::chainsOfCommandItem()
     item.name = u"Chains of Command"_s;
     item.baseType = u"Saintly Chainmail"_s;
     item.rarity = ItemRarity::unique;
-    item.category = u"BodyArmour"_s;
+    item.category = ItemCategory::bodyArmour.toString();
     item.itemLevel = 84;
     item.icon = u"https://web.poecdn.com/image/Art/2DItems/Armours/BodyArmours/ChainsOfCommand.png"_s;
     item.armourAR = 1180;

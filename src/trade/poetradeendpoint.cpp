@@ -3,23 +3,11 @@
 #include "trade/poetradeendpoint.h"
 
 #include "platform/buildsettings.h"
+#include "trade/poetradeurlbuilder.h"
 
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Unreserved characters and the sub-delimiters a path segment may carry as they are; "/",
-// "?", "#", "%", "," and ";" are encoded.
-std::optional<QString> encodePathSegment(const QString &text)
-{
-    if (text == u"." || text == u"..")
-        return std::nullopt;
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!$&'()*+=:@"));
-}
-
-} // namespace
 
 PoETradeEndpoint::PoETradeEndpoint(Kind kind, QStringList segments, QString queryId)
     : m_kind(kind), m_segments(std::move(segments)), m_queryId(std::move(queryId))
@@ -49,7 +37,7 @@ std::optional<QString> PoETradeEndpoint::path() const
 {
     QStringList encoded;
     for (const QString &segment : m_segments) {
-        const std::optional<QString> e = encodePathSegment(segment);
+        const std::optional<QString> e = PoETradeURLBuilder::pathSegment(segment);
         if (!e)
             return std::nullopt;
         encoded.append(*e);

@@ -3,56 +3,9 @@
 #include "trade/poetradequerybuilder.h"
 
 #include "data/poedatabase.h"
+#include "parsing/itemcategory.h"
 
 using namespace Qt::StringLiterals;
-
-const QHash<QString, QString> &PoETradeQueryBuilder::categoryToTradeId()
-{
-    static const QHash<QString, QString> table{
-        {u"Map"_s, u"map"_s},
-        {u"AbyssJewel"_s, u"jewel.abyss"_s},
-        {u"Amulet"_s, u"accessory.amulet"_s},
-        {u"Belt"_s, u"accessory.belt"_s},
-        {u"BodyArmour"_s, u"armour.chest"_s},
-        {u"Boots"_s, u"armour.boots"_s},
-        {u"Bow"_s, u"weapon.bow"_s},
-        {u"Claw"_s, u"weapon.claw"_s},
-        {u"Dagger"_s, u"weapon.dagger"_s},
-        {u"FishingRod"_s, u"weapon.rod"_s},
-        {u"Flask"_s, u"flask"_s},
-        {u"Gloves"_s, u"armour.gloves"_s},
-        {u"Helmet"_s, u"armour.helmet"_s},
-        {u"Jewel"_s, u"jewel"_s},
-        {u"OneHandedAxe"_s, u"weapon.oneaxe"_s},
-        {u"OneHandedMace"_s, u"weapon.onemace"_s},
-        {u"OneHandedSword"_s, u"weapon.onesword"_s},
-        {u"Quiver"_s, u"armour.quiver"_s},
-        {u"Ring"_s, u"accessory.ring"_s},
-        {u"RuneDagger"_s, u"weapon.runedagger"_s},
-        {u"Sceptre"_s, u"weapon.sceptre"_s},
-        {u"Shield"_s, u"armour.shield"_s},
-        {u"Staff"_s, u"weapon.staff"_s},
-        {u"TwoHandedAxe"_s, u"weapon.twoaxe"_s},
-        {u"TwoHandedMace"_s, u"weapon.twomace"_s},
-        {u"TwoHandedSword"_s, u"weapon.twosword"_s},
-        {u"Wand"_s, u"weapon.wand"_s},
-        {u"Warstaff"_s, u"weapon.warstaff"_s},
-        {u"ClusterJewel"_s, u"jewel.cluster"_s},
-        {u"HeistBlueprint"_s, u"heistmission.blueprint"_s},
-        {u"HeistContract"_s, u"heistmission.contract"_s},
-        {u"HeistTool"_s, u"heistequipment.heisttool"_s},
-        {u"HeistBrooch"_s, u"heistequipment.heistreward"_s},
-        {u"HeistGear"_s, u"heistequipment.heistweapon"_s},
-        {u"HeistCloak"_s, u"heistequipment.heistutility"_s},
-        {u"Trinket"_s, u"accessory.trinket"_s},
-        {u"SanctumRelic"_s, u"sanctum.relic"_s},
-        {u"Tincture"_s, u"tincture"_s},
-        {u"Charm"_s, u"azmeri.charm"_s},
-        {u"Idol"_s, u"idol"_s},
-        {u"Graft"_s, u"graft"_s},
-    };
-    return table;
-}
 
 namespace {
 
@@ -80,7 +33,7 @@ std::optional<QString> uniqueBaseRefName(const PoEDatabase &db, const QString &u
 
 void setNameAndType(const PoEDatabase &db, TradeQuery &query, const ParsedItem &item)
 {
-    if (item.category == u"Map"_s) {
+    if (item.category == ItemCategory::map) {
         if (item.mapInfo && item.mapInfo->area && !item.mapInfo->area->isEmpty())
             query.type = *item.mapInfo->area + u" Map"_s;
         else
@@ -163,9 +116,8 @@ std::optional<TradeTypeFilters> typeFilters(const ParsedItem &item)
 {
     TypeFilterDetail detail;
     if (item.category) {
-        const auto &table = PoETradeQueryBuilder::categoryToTradeId();
-        if (const auto it = table.constFind(*item.category); it != table.constEnd())
-            detail.category = option(it.value());
+        if (const std::optional<QString> category = ItemCategory::tradeId(*item.category))
+            detail.category = option(*category);
     }
     if (item.isFoil || item.isFoulborn)
         detail.rarity = option(u"uniquefoil"_s);

@@ -6,7 +6,6 @@
 #include "trade/searchoptions.h"
 #include "trade/tradequerypayload.h"
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -14,9 +13,6 @@ class PoEDatabase;
 
 /** Turns a parsed item and the search options into the trade service's search body. */
 namespace PoETradeQueryBuilder {
-
-/** The trade category id of each item category ("Ring" -> "accessory.ring"); exact keys. */
-const QHash<QString, QString> &categoryToTradeId();
 
 /**
  * The search body for an item, sorted by ascending price. A stat is left out when any of

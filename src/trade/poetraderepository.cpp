@@ -101,6 +101,16 @@ BulkTradeQueryPayload PoETradeRepository::bulkQuery(const ParsedItem &item, cons
     return payload;
 }
 
+PoETradeRepository::SearchBody PoETradeRepository::searchBody(const PoEDatabase &database,
+                                                              const ParsedItem &item,
+                                                              const QSet<QString> &disabledFilters,
+                                                              const SearchOptions &options)
+{
+    if (usesBulkExchange(item, disabledFilters))
+        return bulkQuery(item, options);
+    return PoETradeQueryBuilder::buildSearchBody(database, item, disabledFilters, options);
+}
+
 QList<TradeFetchResult::ItemListing> PoETradeRepository::bulkListings(const BulkTradeSearchResult &answer,
                                                                       const ParsedItem &item)
 {
@@ -125,15 +135,16 @@ QCoro::Task<TradeResult> PoETradeRepository::searchAndFetch(ParsedItem item, QSt
                                                             SearchOptions options, CancellationToken cancel)
 {
     const std::shared_ptr<PoETradeAPIType> api = m_apiClient; // this repository may go while we wait
+    // Built before the first wait, while this repository is sure to exist.
+    SearchBody body = searchBody(m_database, item, disabledFilters, options);
 
-    if (usesBulkExchange(item, disabledFilters)) {
-        const BulkTradeSearchResult answer = co_await api->exchange(bulkQuery(item, options), league, cancel);
+    if (auto *bulk = std::get_if<BulkTradeQueryPayload>(&body)) {
+        const BulkTradeSearchResult answer = co_await api->exchange(std::move(*bulk), league, cancel);
         co_return TradeResult{answer.id, answer.total, bulkListings(answer, item)};
     }
 
-    // The body is built before the first wait, while this repository is sure to exist.
-    const TradeSearchResult answer = co_await api->search(
-        PoETradeQueryBuilder::buildSearchBody(m_database, item, disabledFilters, options), league, cancel);
+    const TradeSearchResult answer =
+        co_await api->search(std::get<TradeQueryPayload>(std::move(body)), league, cancel);
     if (answer.result.isEmpty())
         co_return TradeResult{answer.id, 0, {}};
     QList<ItemListing> listings =

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <variant>
 
 class PoEDatabase;
 
@@ -57,6 +58,10 @@ public:
     static bool usesBulkExchange(const ParsedItem &item, const QSet<QString> &disabledFilters);
     /** The exchange body for a bulk item: chaos and divine offered for its trade tag. */
     static BulkTradeQueryPayload bulkQuery(const ParsedItem &item, const SearchOptions &options);
+    /** What a search for the item posts: the exchange body for a bulk item, else the item search's body. */
+    using SearchBody = std::variant<BulkTradeQueryPayload, TradeQueryPayload>;
+    static SearchBody searchBody(const PoEDatabase &database, const ParsedItem &item,
+                                 const QSet<QString> &disabledFilters, const SearchOptions &options);
     /**
      * The listings of an exchange answer: one per entry with an offer, priced per unit from
      * its first offer, cheapest first, and the larger stock first at equal prices.

@@ -6,18 +6,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// The characters a path segment may hold as they are besides the unreserved ones: the
-// sub-delimiters but ";", and ":" and "@". "/" is encoded so that a league holding one
-// stays one segment.
-constexpr char segmentSafe[] = "!$&'()*+,=:@";
-
-std::optional<QString> pathSegment(const QString &text)
+std::optional<QString> PoETradeURLBuilder::pathSegment(const QString &text)
 {
-    if (text.isEmpty() || text == u"."_s || text == u".."_s)
+    if (text.isEmpty() || text == u"." || text == u"..")
         return std::nullopt;
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArray(segmentSafe)));
+    // The sub-delimiters but ";" and ",", and ":" and "@", may stay as they are.
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!$&'()*+=:@"));
 }
+
+namespace {
 
 // The site base + page ("/trade/search/") + league + "/" + query id.
 std::optional<QUrl> sitePage(QStringView page, const QString &league, const QString &queryId)
@@ -25,8 +22,8 @@ std::optional<QUrl> sitePage(QStringView page, const QString &league, const QStr
     QUrl url(BuildSettings::tradeSiteBaseUrl(), QUrl::StrictMode);
     if (!url.isValid() || url.isRelative() || url.host().isEmpty())
         return std::nullopt;
-    const auto leagueSegment = pathSegment(league);
-    const auto querySegment = pathSegment(queryId);
+    const auto leagueSegment = PoETradeURLBuilder::pathSegment(league);
+    const auto querySegment = PoETradeURLBuilder::pathSegment(queryId);
     if (!leagueSegment || !querySegment)
         return std::nullopt;
 

@@ -11,11 +11,17 @@
 namespace PoETradeURLBuilder {
 
 /**
+ * A text (league, query id, listing id) as one path segment of an address: everything but
+ * the unreserved characters and "!$&'()*+=:@" is percent-encoded, "/", "?", "#", "%", ";"
+ * and "," included, so the text can neither leave its segment nor split a list of ids.
+ * nullopt for an empty text, ".", or "..", which no encoding keeps from being resolved away.
+ */
+std::optional<QString> pathSegment(const QString &text);
+
+/**
  * The trade web site's page of a search: the site base (BuildSettings::tradeSiteBaseUrl())
- * + "/trade/search/" + league + "/" + query id. League and query id are each encoded as one
- * path segment ("/", "?", "#", "%" and non-ASCII percent-encoded), so neither can change the
- * address's shape. nullopt when the base is not an absolute URL, or when the league or the
- * query id is empty, "." or "..", which no encoding keeps a browser from resolving away.
+ * + "/trade/search/" + league + "/" + query id, each of them one pathSegment(). nullopt when
+ * the base is not an absolute URL, or when the league or the query id cannot be a segment.
  */
 std::optional<QUrl> tradeWebURL(const QString &league, const QString &queryId);
 

@@ -15,32 +15,11 @@ void writeJson(JsonWriter &w, const SearchOptions &o)
     w.member(u"merchantOnly", o.merchantOnly);
     w.optionalMember(u"listedTime", o.listedTime);
     w.optionalMember(u"currency", o.currency);
-    w.member(u"useItemLevel", o.useItemLevel);
-    w.optionalMember(u"itemLevelMin", o.itemLevelMin);
-    w.optionalMember(u"itemLevelMax", o.itemLevelMax);
-    w.member(u"itemLevelPercentage", o.itemLevelPercentage);
-    w.member(u"useQuality", o.useQuality);
-    w.optionalMember(u"qualityMin", o.qualityMin);
-    w.optionalMember(u"qualityMax", o.qualityMax);
-    w.member(u"qualityPercentage", o.qualityPercentage);
-    w.member(u"useCorrupted", o.useCorrupted);
-    w.member(u"useSockets", o.useSockets);
-    w.member(u"useWhiteSockets", o.useWhiteSockets);
-    w.member(u"useMapTier", o.useMapTier);
-    w.optionalMember(u"mapTierMin", o.mapTierMin);
-    w.optionalMember(u"mapTierMax", o.mapTierMax);
-    w.member(u"useMapQuantity", o.useMapQuantity);
-    w.optionalMember(u"mapQuantityMin", o.mapQuantityMin);
-    w.optionalMember(u"mapQuantityMax", o.mapQuantityMax);
-    w.member(u"mapQuantityPercentage", o.mapQuantityPercentage);
-    w.member(u"useMapRarity", o.useMapRarity);
-    w.optionalMember(u"mapRarityMin", o.mapRarityMin);
-    w.optionalMember(u"mapRarityMax", o.mapRarityMax);
-    w.member(u"mapRarityPercentage", o.mapRarityPercentage);
-    w.member(u"useMapPackSize", o.useMapPackSize);
-    w.optionalMember(u"mapPackSizeMin", o.mapPackSizeMin);
-    w.optionalMember(u"mapPackSizeMax", o.mapPackSizeMax);
-    w.member(u"mapPackSizePercentage", o.mapPackSizePercentage);
+#define WRITE_VALUE(name, Name) w.member(u"" #name, o.name);
+#define WRITE_BOUND(name, Name) w.optionalMember(u"" #name, o.name);
+    TESSIVAR_SEARCH_FILTERS(WRITE_VALUE, WRITE_BOUND, WRITE_VALUE, WRITE_BOUND)
+#undef WRITE_VALUE
+#undef WRITE_BOUND
     w.endObject();
 }
 
@@ -58,32 +37,13 @@ SearchOptions SearchOptions::fromJson(const QJsonObject &o, const QString &path)
     s.merchantOnly = requireBool(o, u"merchantOnly", path);
     s.listedTime = optionalString(o, u"listedTime", path);
     s.currency = optionalString(o, u"currency", path);
-    s.useItemLevel = requireBool(o, u"useItemLevel", path);
-    s.itemLevelMin = optionalInteger(o, u"itemLevelMin", path);
-    s.itemLevelMax = optionalInteger(o, u"itemLevelMax", path);
-    s.itemLevelPercentage = requireNumber(o, u"itemLevelPercentage", path);
-    s.useQuality = requireBool(o, u"useQuality", path);
-    s.qualityMin = optionalInteger(o, u"qualityMin", path);
-    s.qualityMax = optionalInteger(o, u"qualityMax", path);
-    s.qualityPercentage = requireNumber(o, u"qualityPercentage", path);
-    s.useCorrupted = requireBool(o, u"useCorrupted", path);
-    s.useSockets = requireBool(o, u"useSockets", path);
-    s.useWhiteSockets = requireBool(o, u"useWhiteSockets", path);
-    s.useMapTier = requireBool(o, u"useMapTier", path);
-    s.mapTierMin = optionalInteger(o, u"mapTierMin", path);
-    s.mapTierMax = optionalInteger(o, u"mapTierMax", path);
-    s.useMapQuantity = requireBool(o, u"useMapQuantity", path);
-    s.mapQuantityMin = optionalInteger(o, u"mapQuantityMin", path);
-    s.mapQuantityMax = optionalInteger(o, u"mapQuantityMax", path);
-    s.mapQuantityPercentage = requireNumber(o, u"mapQuantityPercentage", path);
-    s.useMapRarity = requireBool(o, u"useMapRarity", path);
-    s.mapRarityMin = optionalInteger(o, u"mapRarityMin", path);
-    s.mapRarityMax = optionalInteger(o, u"mapRarityMax", path);
-    s.mapRarityPercentage = requireNumber(o, u"mapRarityPercentage", path);
-    s.useMapPackSize = requireBool(o, u"useMapPackSize", path);
-    s.mapPackSizeMin = optionalInteger(o, u"mapPackSizeMin", path);
-    s.mapPackSizeMax = optionalInteger(o, u"mapPackSizeMax", path);
-    s.mapPackSizePercentage = requireNumber(o, u"mapPackSizePercentage", path);
+#define READ_FLAG(name, Name) s.name = requireBool(o, u"" #name, path);
+#define READ_BOUND(name, Name) s.name = optionalInteger(o, u"" #name, path);
+#define READ_SHARE(name, Name) s.name = requireNumber(o, u"" #name, path);
+    TESSIVAR_SEARCH_FILTERS(READ_FLAG, READ_BOUND, READ_SHARE, READ_BOUND)
+#undef READ_FLAG
+#undef READ_BOUND
+#undef READ_SHARE
     return s;
 }
 

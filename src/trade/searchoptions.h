@@ -2,6 +2,9 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "item/propertyfilters.h"
+#include "parsing/parseditem.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -9,6 +12,31 @@
 #include <optional>
 
 class JsonWriter;
+
+/**
+ * The search filters beyond the seller and listing choices, in field order, written once:
+ * the set-up's property filters (FLAG, BOUND), the percentages of the sliders (SHARE), and
+ * the map values' switches and bounds, whose maximums are carried but never searched (KEPT:
+ * a new item leaves them as the player set them). Each takes (name, Name).
+ */
+#define TESSIVAR_SEARCH_FILTERS(FLAG, BOUND, SHARE, KEPT)                                                    \
+    TESSIVAR_PROPERTY_FILTERS(FLAG, BOUND)                                                                   \
+    SHARE(itemLevelPercentage, ItemLevelPercentage)                                                          \
+    SHARE(qualityPercentage, QualityPercentage)                                                              \
+    FLAG(useMapQuantity, UseMapQuantity)                                                                     \
+    BOUND(mapQuantityMin, MapQuantityMin)                                                                    \
+    KEPT(mapQuantityMax, MapQuantityMax)                                                                     \
+    SHARE(mapQuantityPercentage, MapQuantityPercentage)                                                      \
+    FLAG(useMapRarity, UseMapRarity)                                                                         \
+    BOUND(mapRarityMin, MapRarityMin)                                                                        \
+    KEPT(mapRarityMax, MapRarityMax)                                                                         \
+    SHARE(mapRarityPercentage, MapRarityPercentage)                                                          \
+    FLAG(useMapPackSize, UseMapPackSize)                                                                     \
+    BOUND(mapPackSizeMin, MapPackSizeMin)                                                                    \
+    KEPT(mapPackSizeMax, MapPackSizeMax)                                                                     \
+    SHARE(mapPackSizePercentage, MapPackSizePercentage)
+
+#define TESSIVAR_DECLARE_SHARE(name, Name) double name = defaultMinRollPercentage;
 
 /**
  * The player's choices that shape a trade search beyond the item's own modifiers. The view
@@ -22,32 +50,8 @@ struct SearchOptions
     bool merchantOnly = false;
     std::optional<QString> listedTime; // apiValue of a ListedTimeOption; absent = any age
     std::optional<QString> currency;   // apiValue of a CurrencyOption; absent = any currency
-    bool useItemLevel = false;
-    std::optional<qint64> itemLevelMin;
-    std::optional<qint64> itemLevelMax;
-    double itemLevelPercentage = 0.8;
-    bool useQuality = false;
-    std::optional<qint64> qualityMin;
-    std::optional<qint64> qualityMax;
-    double qualityPercentage = 0.8;
-    bool useCorrupted = false;
-    bool useSockets = false;
-    bool useWhiteSockets = false;
-    bool useMapTier = false;
-    std::optional<qint64> mapTierMin;
-    std::optional<qint64> mapTierMax;
-    bool useMapQuantity = false;
-    std::optional<qint64> mapQuantityMin;
-    std::optional<qint64> mapQuantityMax; // carried, not searched
-    double mapQuantityPercentage = 0.8;
-    bool useMapRarity = false;
-    std::optional<qint64> mapRarityMin;
-    std::optional<qint64> mapRarityMax; // carried, not searched
-    double mapRarityPercentage = 0.8;
-    bool useMapPackSize = false;
-    std::optional<qint64> mapPackSizeMin;
-    std::optional<qint64> mapPackSizeMax; // carried, not searched
-    double mapPackSizePercentage = 0.8;
+    TESSIVAR_SEARCH_FILTERS(TESSIVAR_DECLARE_FLAG, TESSIVAR_DECLARE_BOUND, TESSIVAR_DECLARE_SHARE,
+                            TESSIVAR_DECLARE_BOUND)
 
     bool operator==(const SearchOptions &) const = default;
 

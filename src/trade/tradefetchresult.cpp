@@ -3,9 +3,8 @@
 #include "trade/tradefetchresult.h"
 
 #include "platform/error.h"
+#include "platform/wholenumber.h"
 #include "trade/recordjson_p.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace JsonRead;
@@ -18,11 +17,8 @@ using ItemListing = TradeFetchResult::ItemListing;
 TradeItemPropertyValue TradeItemPropertyValue::fromJson(const QJsonValue &v)
 {
     if (v.isDouble()) {
-        const double d = v.toDouble();
-        // 2^63 is exactly representable; anything at or beyond it does not fit.
-        if (std::isfinite(d) && std::trunc(d) == d && d < 9223372036854775808.0 &&
-            d >= -9223372036854775808.0)
-            return {v.toInteger(static_cast<qint64>(d))};
+        if (const std::optional<qint64> whole = wholeNumber(v.toDouble()))
+            return {v.toInteger(*whole)};
     }
     if (v.isString())
         return {v.toString()};

@@ -3,13 +3,13 @@
 #include "app/appviewmodel.h"
 #include "app/clipboardpoller.h"
 #include "common/testdatabase.h"
+#include "common/waituntil.h"
 #include "platform/urlopener.h"
 #include "scriptedrepositories.h"
 #include "trade/apierror.h"
 #include "trade/mockleaguerepository.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,14 +85,13 @@ protected:
             QList<LeagueOption>{{u"Standard"_s, true}, {u"Keepers"_s, true}, {u"Hardcore Keepers"_s, true}});
         trade = std::make_shared<ScriptedTradeRepository>();
         vm = std::make_unique<AppViewModel>(TestDatabase::fixture(), trade, leagues, &poller, &opener);
-        QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+        ASSERT_TRUE(waitUntil([&] { return !vm->isLoadingLeagues(); }));
     }
 
-    /** Runs the event loop until the view model's current search has ended. */
-    void waitForSearch()
+    /** Runs the event loop until the view model's current search has ended; whether it did. */
+    [[nodiscard]] bool searchEnded()
     {
-        if (vm->isSearching())
-            QTRY_VERIFY_WITH_TIMEOUT(!vm->isSearching(), 3000);
+        return waitUntil([&] { return !vm->isSearching(); });
     }
 
     std::shared_ptr<ScriptedLeagueRepository> leagues;
@@ -125,7 +124,7 @@ TEST(AppViewModelStart, StartsPollingAndLoadingLeaguesWithStandardSelected)
     EXPECT_EQ(vm.filters()->selectedCurrency(), CurrencyOption::any);
 
     // The mock answers an empty list after half a second: exactly one league, "Standard".
-    QTRY_VERIFY_WITH_TIMEOUT(!vm.isLoadingLeagues(), 3000);
+    ASSERT_TRUE(waitUntil([&] { return !vm.isLoadingLeagues(); }));
     EXPECT_EQ(vm.availableLeagues()->leagues(), (QList<LeagueOption>{{u"Standard"_s, true}}));
     EXPECT_EQ(vm.selectedLeagueId(), u"Standard"_s);
 }
@@ -137,7 +136,7 @@ TEST_F(AppViewModelTest, LoadedLeaguesSelectTheDefaultAndAFailedReloadKeepsThem)
 
     leagues->setOutcome(std::make_exception_ptr(APIError::httpError(503, u"Service Unavailable"_s)));
     vm->loadLeagues();
-    QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+    ASSERT_TRUE(waitUntil([&] { return !vm->isLoadingLeagues(); }));
     EXPECT_EQ(vm->leagueErrorMessage(), u"Service Unavailable"_s);
     EXPECT_EQ(vm->availableLeagues()->rowCount(), 3);
     EXPECT_EQ(vm->selectedLeagueId(), u"Standard"_s);
@@ -148,8 +147,8 @@ TEST_F(AppViewModelTest, LoadedLeaguesSelectTheDefaultAndAFailedReloadKeepsThem)
     leagues->setOutcome(QList<LeagueOption>{{u"Standard"_s, true}, {u"Mercenaries"_s, true}});
     vm->loadLeagues();
     EXPECT_EQ(vm->leagueErrorMessage(), std::nullopt);
-    QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
-    QTest::qWait(50);
+    // Both loads have ended, the first one cancelled, before the outcome is read.
+    ASSERT_TRUE(waitUntil([&] { return !vm->isLoadingLeagues() && leagues->cancelledCount() == 1; }));
     EXPECT_EQ(vm->availableLeagues()->rowCount(), 2);
 }
 
@@ -174,12 +173,12 @@ TEST_F(AppViewModelTest, LeagueSelectionAndCustomLeagueRules)
     // A private league survives a reload; an unknown public one does not.
     vm->selectLeague(u"Friends (PL7)"_s);
     vm->loadLeagues();
-    QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+    ASSERT_TRUE(waitUntil([&] { return !vm->isLoadingLeagues(); }));
     EXPECT_EQ(vm->selectedLeagueId(), u"Friends (PL7)"_s);
     EXPECT_EQ(vm->customLeagueId(), u"Friends (PL7)"_s);
     vm->selectLeague(u"Gone League"_s);
     vm->loadLeagues();
-    QTRY_VERIFY_WITH_TIMEOUT(!vm->isLoadingLeagues(), 2000);
+    ASSERT_TRUE(waitUntil([&] { return !vm->isLoadingLeagues(); }));
     EXPECT_EQ(vm->selectedLeagueId(), u"Keepers"_s);
     EXPECT_EQ(vm->customLeagueId(), QString());
 }
@@ -237,9 +236,9 @@ TEST_F(AppViewModelTest, UniqueItemIsSearchedAtOnceAndTheResultLands)
 {
     trade->push(result(u"q1"_s, {listing(u"a"_s, 5), listing(u"b"_s, 7)}, 42), 50ms);
     poller.send(uniqueItem());
-    QTRY_VERIFY_WITH_TIMEOUT(vm->hasItem(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return vm->hasItem(); }));
     EXPECT_TRUE(vm->isSearching());
-    waitForSearch();
+    ASSERT_TRUE(searchEnded());
     EXPECT_EQ(listingIds(*vm), (QStringList{u"a"_s, u"b"_s}));
     EXPECT_EQ(vm->lastQueryId(), u"q1"_s);
     EXPECT_EQ(vm->totalResultsCount(), 42);
@@ -255,7 +254,7 @@ TEST_F(AppViewModelTest, UniqueItemIsSearchedAtOnceAndTheResultLands)
 TEST_F(AppViewModelTest, RareItemWaitsForTheSearchButton)
 {
     poller.send(rareItem());
-    QTRY_VERIFY_WITH_TIMEOUT(vm->hasItem(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return vm->hasItem(); }));
     EXPECT_FALSE(vm->isSearching());
     EXPECT_TRUE(trade->calls().isEmpty());
     vm->openTradeInBrowser(); // no search yet: nothing to open
@@ -269,12 +268,12 @@ TEST_F(AppViewModelTest, OfTwoQuickSearchesOnlyTheSecondLands)
     trade->push(result(u"second"_s, {listing(u"new"_s, 2)}), 20ms);
     vm->performSearch();
     vm->performSearch();
-    waitForSearch();
-    QTest::qWait(400); // long enough for the first one to have answered, had it not been cancelled
+    ASSERT_TRUE(searchEnded());
+    // The first search has ended too, cancelled, and left the second one's outcome alone.
+    ASSERT_TRUE(waitUntil([&] { return trade->cancelledCount() == 1; }));
     EXPECT_EQ(listingIds(*vm), QStringList{u"new"_s});
     EXPECT_EQ(vm->lastQueryId(), u"second"_s);
     EXPECT_FALSE(vm->isSearching());
-    EXPECT_EQ(trade->cancelledCount(), 1);
 }
 
 TEST_F(AppViewModelTest, EmptyResultSaysSoAndKeepsTheQueryId)
@@ -282,7 +281,7 @@ TEST_F(AppViewModelTest, EmptyResultSaysSoAndKeepsTheQueryId)
     vm->handleNewItem(rareItem());
     trade->push(result(u"empty-q"_s, {}, 0));
     vm->performSearch();
-    waitForSearch();
+    ASSERT_TRUE(searchEnded());
     EXPECT_EQ(vm->priceListings()->rowCount(), 0);
     EXPECT_EQ(vm->errorMessage(), u"No listings found."_s);
     EXPECT_EQ(vm->lastQueryId(), u"empty-q"_s);
@@ -294,7 +293,7 @@ TEST_F(AppViewModelTest, FailuresShowTheirDescription)
     vm->handleNewItem(rareItem());
     trade->push(std::make_exception_ptr(APIError::rateLimited()));
     vm->performSearch();
-    waitForSearch();
+    ASSERT_TRUE(searchEnded());
     EXPECT_EQ(vm->errorMessage(), u"Rate limit exceeded. Please wait a moment before searching again."_s);
     EXPECT_EQ(vm->priceListings()->rowCount(), 0);
 }
@@ -309,7 +308,7 @@ TEST_F(AppViewModelTest, ARateLimitWaitIsShownCountingDownUntilTheSearchGoesOn)
     EXPECT_TRUE(vm->isSearching());
 
     // The search lands when the wait is over, and the status goes with the wait.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isSearching(); }, 10'000));
+    ASSERT_TRUE(searchEnded());
     EXPECT_EQ(vm->rateLimitStatus(), QString());
     EXPECT_EQ(listingIds(*vm), QStringList{u"a"_s});
     EXPECT_GE(changes.size(), 2);
@@ -326,13 +325,13 @@ TEST_F(AppViewModelTest, AWaitOfAReplacedSearchDoesNotLingerOrHideTheNewOne)
 
     // The second search waits too: the first one's wait ending by its cancellation keeps it shown.
     vm->performSearch();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return trade->cancelledCount() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return trade->cancelledCount() == 1; }));
     EXPECT_EQ(vm->rateLimitStatus(), u"Waiting 3 s for the trade site's rate limit"_s);
 
     // The third has no wait: once the second is cancelled nothing is shown.
     vm->performSearch();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isSearching(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return trade->cancelledCount() == 2; }, 5000));
+    ASSERT_TRUE(searchEnded());
+    ASSERT_TRUE(waitUntil([&] { return trade->cancelledCount() == 2; }));
     EXPECT_EQ(vm->rateLimitStatus(), QString());
     EXPECT_EQ(listingIds(*vm), QStringList{u"newest"_s});
 }
@@ -341,18 +340,18 @@ TEST_F(AppViewModelTest, TargetedSearchOpensTheListingOrSaysWhyNot)
 {
     trade->push(result(u"q"_s, {listing(u"a"_s, 5)}));
     vm->handleNewItem(uniqueItem());
-    waitForSearch();
+    ASSERT_TRUE(searchEnded());
 
     trade->pushTargeted(u"target-1"_s);
     vm->openInTrade(0);
     EXPECT_TRUE(vm->isTargetedSearching());
-    QTRY_VERIFY_WITH_TIMEOUT(!vm->isTargetedSearching(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return !vm->isTargetedSearching(); }));
     ASSERT_EQ(opener.opened().size(), 1);
     EXPECT_TRUE(opener.opened().first().toString().endsWith(u"/Standard/target-1"_s));
 
     trade->pushTargeted(std::make_exception_ptr(APIError::httpError(400, u"Invalid query"_s)));
     vm->openInTrade(0);
-    QTRY_VERIFY_WITH_TIMEOUT(!vm->isTargetedSearching(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return !vm->isTargetedSearching(); }));
     EXPECT_EQ(vm->errorMessage(), u"Failed to create targeted search: Invalid query"_s);
     EXPECT_EQ(vm->priceListings()->rowCount(), 1); // the table is left as it was
     EXPECT_EQ(opener.opened().size(), 1);
@@ -362,20 +361,20 @@ TEST_F(AppViewModelTest, ASecondCheckInTradeWhileTheFirstRunsStartsNothing)
 {
     trade->push(result(u"q"_s, {listing(u"a"_s, 5), listing(u"b"_s, 6)}));
     vm->handleNewItem(uniqueItem());
-    waitForSearch();
+    ASSERT_TRUE(searchEnded());
 
     trade->pushTargeted(u"target-1"_s, 100ms);
     trade->pushTargeted(u"target-2"_s);
     vm->openInTrade(0);
     vm->openInTrade(1); // a double click, or a click on another row, while the first request runs
     EXPECT_EQ(trade->targetedCount(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isTargetedSearching(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !vm->isTargetedSearching(); }));
     EXPECT_EQ(trade->targetedCount(), 1);
     ASSERT_EQ(opener.opened().size(), 1);
     EXPECT_TRUE(opener.opened().first().toString().endsWith(u"/Standard/target-1"_s));
 
     vm->openInTrade(1); // once it has ended, the next click works again
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.opened().size() == 2; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return opener.opened().size() == 2; }));
     EXPECT_TRUE(opener.opened().last().toString().endsWith(u"/Standard/target-2"_s));
     EXPECT_FALSE(vm->isTargetedSearching());
 }
@@ -384,7 +383,7 @@ TEST_F(AppViewModelTest, NewItemClosesCompareAndClearsTheTableBeforeAnySearch)
 {
     trade->push(result(u"q"_s, {listing(u"a"_s, 5)}));
     vm->handleNewItem(uniqueItem());
-    waitForSearch();
+    ASSERT_TRUE(searchEnded());
     vm->compareListing(0);
     ASSERT_TRUE(vm->isComparing());
 
@@ -407,8 +406,7 @@ TEST_F(AppViewModelTest, NewItemCancelsTheRunningSearch)
 
     vm->handleNewItem(rareItem()); // not searched by itself
     EXPECT_FALSE(vm->isSearching());
-    QTest::qWait(350);
-    EXPECT_EQ(trade->cancelledCount(), 1);
+    ASSERT_TRUE(waitUntil([&] { return trade->cancelledCount() == 1; }));
     EXPECT_EQ(vm->priceListings()->rowCount(), 0);
     EXPECT_EQ(vm->lastQueryId(), std::nullopt);
 }
@@ -431,7 +429,7 @@ TEST_F(AppViewModelTest, SearchUsesTheFiltersAndSwitchedOffIdsOfTheMoment)
     vm->filters()->setSelectedCurrencyLabel(u"Divine Orb"_s);
     vm->selectLeague(u"Keepers"_s);
     vm->performSearch();
-    waitForSearch();
+    ASSERT_TRUE(searchEnded());
     ASSERT_EQ(trade->calls().size(), 1);
     const auto &call = trade->calls().first();
     EXPECT_EQ(call.league, u"Keepers"_s);
@@ -452,8 +450,8 @@ TEST_F(AppViewModelTest, DestroyingTheViewModelDuringASearchIsSafe)
     trade->push(result(u"q"_s, {listing(u"a"_s, 1)}), 100ms);
     vm->performSearch();
     vm.reset();
-    QTest::qWait(200); // the task ends with CancelledError and touches nothing
-    EXPECT_EQ(trade->cancelledCount(), 1);
+    // The task ends with CancelledError and touches nothing (ASan would see it if it did).
+    ASSERT_TRUE(waitUntil([&] { return trade->cancelledCount() == 1; }));
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "app/appviewmodel.h"
 #include "app/clipboardpoller.h"
 #include "common/testdatabase.h"
+#include "common/waituntil.h"
 #include "platform/urlopener.h"
 #include "scriptedrepositories.h"
 
 #include <QAbstractItemModelTester>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ TEST(ModifierListModel, RowsFollowTheItemAndEditItsBounds)
     RecordingUrlOpener opener;
     AppViewModel vm(TestDatabase::fixture(), std::make_shared<ScriptedTradeRepository>(),
                     std::make_shared<ScriptedLeagueRepository>(), &poller, &opener);
-    QTRY_VERIFY_WITH_TIMEOUT(!vm.isLoadingLeagues(), 2000); // no task left suspended when the test ends
+    ASSERT_TRUE(
+        waitUntil([&] { return !vm.isLoadingLeagues(); })); // no task left suspended when the test ends
     ModifierListModel *model = vm.modifiers();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model->rowCount(), 0);

@@ -112,12 +112,18 @@ public:
     {}
     void setOutcome(Outcome outcome) { m_outcome = std::move(outcome); }
     int callCount() const { return m_calls; }
+    int cancelledCount() const { return m_cancelled; }
 
     QCoro::Task<QList<LeagueOption>> loadLeagues(CancellationToken cancel) override
     {
         ++m_calls;
         const Outcome outcome = m_outcome;
-        co_await waitUnlessCancelled(cancel, m_delay);
+        try {
+            co_await waitUnlessCancelled(cancel, m_delay);
+        } catch (const CancelledError &) {
+            ++m_cancelled;
+            throw;
+        }
         if (const auto *error = std::get_if<std::exception_ptr>(&outcome))
             std::rethrow_exception(*error);
         co_return std::get<QList<LeagueOption>>(outcome);
@@ -127,4 +133,5 @@ private:
     Outcome m_outcome;
     std::chrono::milliseconds m_delay;
     int m_calls = 0;
+    int m_cancelled = 0;
 };

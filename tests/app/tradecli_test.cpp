@@ -15,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,7 +32,7 @@ protected:
         ASSERT_TRUE(s_dataDir->isValid());
         const QString error = TestItems::writeFixtureDatabase(s_dataDir->path());
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        s_service = std::make_unique<FakeTradeServiceProcess>();
+        s_service = std::make_unique<FakeTradeServiceProcess>(QStringList(), environmentAtFixedTime());
     }
     static void TearDownTestSuite()
     {
@@ -46,10 +45,18 @@ protected:
         s_service->setScript({});
     }
 
+    // The stand-in dates its listings and tessivar-cli counts their ages from one fixed time.
+    static QProcessEnvironment environmentAtFixedTime()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"TESSIVAR_NOW"_s, u"2026-03-31T12:00:00Z"_s);
+        return environment;
+    }
+
     static ProcessRun run(QStringList arguments)
     {
         arguments << u"--data-dir"_s << s_dataDir->path();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = environmentAtFixedTime();
         environment.insert(u"TESSIVAR_TRADE_API_URL"_s, s_service->apiBaseUrl());
         environment.remove(u"TESSIVAR_TRADE_SITE_URL"_s);
         environment.remove(u"QT_LOGGING_RULES"_s);
@@ -132,11 +139,7 @@ TEST_F(TradeCli, PricePrintsTheCheapestListingsOfARare)
     ASSERT_EQ(lines.size(), 24) << r.out.toStdString();
     EXPECT_EQ(lines.at(0), "Storm Knuckle Two-Stone Ring · Hardcore Mirage");
     EXPECT_EQ(lines.at(1).simplified(), "Price Seller Age iLvl");
-    // Listed 25 seconds before the answer; a slow run may see a second or two more.
-    EXPECT_TRUE(QRegularExpression(u"^2\\.0 chaos EmberWarden \\(online\\) 2\\d seconds ago 84$"_s)
-                    .match(QString::fromUtf8(lines.at(2).simplified()))
-                    .hasMatch())
-        << lines.at(2).toStdString();
+    EXPECT_EQ(lines.at(2).simplified(), "2.0 chaos EmberWarden (online) 25 seconds ago 84");
     EXPECT_EQ(lines.at(3).simplified(), "5.0 chaos Quillbrand (afk) 1 minute ago 82");
     EXPECT_EQ(lines.at(4).simplified(), "8.0 chaos Verdigris_Vow (offline) 12 minutes ago 79");
     EXPECT_EQ(lines.at(6).simplified(),

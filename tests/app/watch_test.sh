@@ -19,6 +19,12 @@ fail() {
     echo "--- watch errors"; cat "$work/err" 2>/dev/null
     exit 1
 }
+# Waits until the command succeeds. The patience only guards against hanging on a loaded
+# machine; it is no claim about speed.
+wait_for() {
+    for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
 
 # Without a display there is no clipboard: a clear message and exit code 2.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/tessivar-cli" watch --league Standard \
@@ -28,23 +34,22 @@ grep -q "no display" "$work/err" || fail "expected a message about the missing d
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
+wait_for test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
 "$bin/fake-trade-api" --port 0 >"$work/api" 2>/dev/null &
 pids+=($!)
-for _ in $(seq 50); do [ -s "$work/api" ] && break; sleep 0.1; done
+wait_for test -s "$work/api" || fail "the stand-in trade service did not start"
 export TESSIVAR_TRADE_API_URL="$(head -n 1 "$work/api")"
 
 "$bin/tessivar-cli" watch --league Mirage >"$work/out" 2>"$work/err" &
 pids+=($!)
-for _ in $(seq 50); do grep -q "Watching the clipboard" "$work/err" && break; sleep 0.1; done
+wait_for grep -q "Watching the clipboard" "$work/err" || fail "watch did not start"
 
 printf 'Item Class: Rings\nRarity: Rare\nDoom Knuckle\nTwo-Stone Ring\n--------\nItem Level: 84\n--------\n+56 to maximum Life\n+38%% to Fire Resistance\n' |
     xclip -selection clipboard &
 pids+=($!)
-for _ in $(seq 100); do grep -q "listings shown" "$work/out" && break; sleep 0.1; done
+wait_for grep -q "listings shown" "$work/out"
 grep -q "^Doom Knuckle (Two-Stone Ring)" "$work/out" || fail "the copied item's name was not printed"
 grep -q "+56 to maximum Life" "$work/out" || fail "the enabled filters were not printed"
 grep -q "20 of 1342 listings shown." "$work/out" || fail "no price table"

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 namespace TestPaths {
@@ -10,10 +11,17 @@ inline QString sourceDir()
 {
     return QString::fromUtf8(TESSIVAR_SOURCE_DIR);
 }
-/** Real item texts and trade answers shared by the team, beside the project. */
+/**
+ * Real item texts and trade answers shared by the team, beside the project. A clone on its
+ * own does not have them: tests that read them skip (TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES).
+ */
 inline QString sharedFixturesDir()
 {
     return sourceDir() + QStringLiteral("/../shared/fixtures");
+}
+inline bool hasSharedFixtures()
+{
+    return QFileInfo(sharedFixturesDir()).isDir();
 }
 /**
  * The resource root of the game database that the build generated from the public game
@@ -24,3 +32,11 @@ inline QString generatedDataRoot()
     return QString::fromUtf8(TESSIVAR_GENERATED_DATA_ROOT);
 }
 } // namespace TestPaths
+
+/** In a GoogleTest body: skips the test, saying why, when the shared fixtures are absent. */
+#define TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES()                                                              \
+    do {                                                                                                     \
+        if (!TestPaths::hasSharedFixtures())                                                                 \
+            GTEST_SKIP() << "the shared fixtures are not beside this clone: "                                \
+                         << qPrintable(TestPaths::sharedFixturesDir());                                      \
+    } while (false)

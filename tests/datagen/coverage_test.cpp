@@ -78,11 +78,8 @@ QString whyUnmatched(const QString &line, const std::optional<QString> &category
     const std::optional<DBStatOrGroup> record = TestDatabase::generated().findStatByMatchStr(placeholder);
     if (!record)
         return u"no stat reads \"%1\""_s.arg(placeholder);
-    std::optional<DBStat> stat;
-    if (const auto *group = std::get_if<DBStatGroup>(&*record))
-        stat = ModifiersParser::resolveStat(*group, *modifierTypeFromRaw(type), category, placeholder);
-    else
-        stat = std::get<DBStat>(*record);
+    const std::optional<DBStat> stat =
+        ModifiersParser::resolveStat(*record, *modifierTypeFromRaw(type), category);
     if (!stat)
         return u"its group resolves to no stat"_s;
     return u"\"%1\" has no %2 trade ids"_s.arg(stat->ref, type);

@@ -5,6 +5,7 @@
 
 #include "data/poedatabase.h"
 #include "item/modifiersparser.h"
+#include "parsing/itemcategory.h"
 
 #include <QFile>
 #include <QSet>
@@ -59,25 +60,6 @@ QList<DBStat> statsOf(const DBStatOrGroup &record)
 }
 
 // The category words of the query builder's table, and "Gem".
-const QSet<QString> &categoryWords()
-{
-    static const QSet<QString> words{u"Map"_s,           u"AbyssJewel"_s,     u"Amulet"_s,
-                                     u"Belt"_s,          u"BodyArmour"_s,     u"Boots"_s,
-                                     u"Bow"_s,           u"Claw"_s,           u"Dagger"_s,
-                                     u"FishingRod"_s,    u"Flask"_s,          u"Gloves"_s,
-                                     u"Helmet"_s,        u"Jewel"_s,          u"OneHandedAxe"_s,
-                                     u"OneHandedMace"_s, u"OneHandedSword"_s, u"Quiver"_s,
-                                     u"Ring"_s,          u"RuneDagger"_s,     u"Sceptre"_s,
-                                     u"Shield"_s,        u"Staff"_s,          u"TwoHandedAxe"_s,
-                                     u"TwoHandedMace"_s, u"TwoHandedSword"_s, u"Wand"_s,
-                                     u"Warstaff"_s,      u"ClusterJewel"_s,   u"HeistBlueprint"_s,
-                                     u"HeistContract"_s, u"HeistTool"_s,      u"HeistBrooch"_s,
-                                     u"HeistGear"_s,     u"HeistCloak"_s,     u"Trinket"_s,
-                                     u"SanctumRelic"_s,  u"Tincture"_s,       u"Charm"_s,
-                                     u"Idol"_s,          u"Graft"_s,          u"Gem"_s};
-    return words;
-}
-
 TEST(GeneratedDatabase, EveryMatcherAndReferenceLeadsToItsLine)
 {
     const Loaded &l = loaded();
@@ -117,8 +99,7 @@ TEST(GeneratedDatabase, StatsSendOneIdPerModifierTypeAndGroupsTestCategoryWords)
             EXPECT_EQ(group->resolve.test->size(), group->stats.size());
             for (const std::optional<QString> &entry : *group->resolve.test) {
                 if (entry) {
-                    EXPECT_TRUE(*entry == u"WEAPON" || *entry == u"ARMOUR" ||
-                                categoryWords().contains(*entry))
+                    EXPECT_TRUE(*entry == u"WEAPON" || *entry == u"ARMOUR" || ItemCategory::find(*entry))
                         << entry->toStdString();
                 }
             }
@@ -133,7 +114,7 @@ TEST(GeneratedDatabase, EveryItemIsFoundInItsRunAndUniquesFindTheirBase)
     for (const auto &[offset, item] : l.items) {
         EXPECT_TRUE(item.icon.startsWith(u"https://")) << item.name.toStdString();
         if (item.craftable) {
-            EXPECT_TRUE(categoryWords().contains(item.craftable->category))
+            EXPECT_TRUE(ItemCategory::find(item.craftable->category))
                 << item.craftable->category.toStdString();
         }
         const QList<BaseType> byRef =
@@ -176,9 +157,9 @@ TEST(GeneratedDatabase, WhatTheRestOfTessivarLooksUpIsThere)
     ASSERT_TRUE(speed);
     const auto *group = std::get_if<DBStatGroup>(&*speed);
     ASSERT_TRUE(group);
-    EXPECT_EQ(ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Claw"_s, u"")->ref,
+    EXPECT_EQ(ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Claw"_s)->ref,
               u"#% increased Attack Speed (Local)");
-    EXPECT_EQ(ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Ring"_s, u"")->ref,
+    EXPECT_EQ(ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Ring"_s)->ref,
               u"#% increased Attack Speed");
 }
 

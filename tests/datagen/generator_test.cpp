@@ -51,11 +51,7 @@ QList<BaseType> itemsByRef(QStringView ns, QStringView name)
 std::optional<DBStat> statFor(QStringView line, ModifierType type, const std::optional<QString> &category)
 {
     const std::optional<DBStatOrGroup> record = generated().poe.findStatByMatchStr(line);
-    if (!record)
-        return std::nullopt;
-    if (const auto *group = std::get_if<DBStatGroup>(&*record))
-        return ModifiersParser::resolveStat(*group, type, category, line);
-    return std::get<DBStat>(*record);
+    return record ? ModifiersParser::resolveStat(*record, type, category) : std::nullopt;
 }
 
 QStringList idsFor(QStringView line, ModifierType type, const std::optional<QString> &category = std::nullopt)

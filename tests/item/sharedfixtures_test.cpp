@@ -55,9 +55,12 @@ QList<RealItem> realItems()
 class RealItems : public ::testing::TestWithParam<RealItem>
 {
 };
+// Without the shared fixtures there are no texts, and ListsTheFixtureTexts says so.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealItems);
 
 TEST(RealItemIndex, ListsTheFixtureTexts)
 {
+    TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
     EXPECT_GE(realItems().size(), 80) << "index.tsv missing or unreadable in " << itemsDir().toStdString();
 }
 

@@ -29,7 +29,7 @@ DBStatGroup selectGroup(QList<std::optional<QString>> test, int stats)
 std::optional<QString> resolvedRef(const DBStatGroup &g, const std::optional<QString> &category,
                                    ModifierType type = ModifierType::explicit_)
 {
-    const auto s = ModifiersParser::resolveStat(g, type, category, u"ignored");
+    const auto s = ModifiersParser::resolveStat(g, type, category);
     return s ? std::optional(s->ref) : std::nullopt;
 }
 
@@ -80,7 +80,7 @@ TEST(MergeGroups, MergeIdentifiersOfAllCandidatesIntoACopyOfTheFirst)
     g.resolve.strat = u"flag-merge"_s;
     g.stats = {stat(u"a"_s, {{u"explicit"_s, {u"e.1"_s}}, {u"implicit"_s, {u"i.1"_s}}}),
                stat(u"b"_s, {{u"explicit"_s, {u"e.2"_s, u"e.1"_s}}})};
-    const auto s = ModifiersParser::resolveStat(g, ModifierType::explicit_, std::nullopt, u"");
+    const auto s = ModifiersParser::resolveStat(g, ModifierType::explicit_, std::nullopt);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->ref, u"a"_s);
     EXPECT_EQ(s->trade.ids.value(u"explicit"_s), (QStringList{u"e.1"_s, u"e.2"_s}));
@@ -103,15 +103,15 @@ TEST(MergeGroups, OneCandidateWinsAndOtherStrategiesFallBackToTheFirstStat)
               u"a"_s); // two candidates, not a merge: the group's first, not a candidate
 }
 
-TEST(ItemCategoryTest, KnowsWeaponsAndArmour)
+TEST(SelectTest, NamesWeaponsArmourOrOneCategory)
 {
-    EXPECT_EQ(ModifiersParser::weaponCategories().size(), 15);
-    EXPECT_EQ(ModifiersParser::armourCategories().size(), 6);
     EXPECT_TRUE(ModifiersParser::testItemCategory(u"Warstaff"_s, u"WEAPON"));
     EXPECT_TRUE(ModifiersParser::testItemCategory(u"Quiver"_s, u"ARMOUR"));
     EXPECT_FALSE(ModifiersParser::testItemCategory(u"Quiver"_s, u"WEAPON"));
     EXPECT_FALSE(ModifiersParser::testItemCategory(std::nullopt, u"WEAPON"));
     EXPECT_FALSE(ModifiersParser::testItemCategory(u"WEAPON"_s, u"ARMOUR"));
+    EXPECT_TRUE(ModifiersParser::testItemCategory(u"Shield"_s, u"Shield"));
+    EXPECT_FALSE(ModifiersParser::testItemCategory(u"Shield"_s, u"shield"));
 }
 
 } // namespace

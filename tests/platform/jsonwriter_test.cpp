@@ -31,6 +31,20 @@ TEST(JsonWriter, KeepsMemberOrderAndEscapesLikeJson)
               u"q\"b\\s/\n\t\x01\u00e9\u2014"_s);
 }
 
+TEST(JsonWriter, AnEndWithoutItsBeginIsCaught)
+{
+    // Debug builds stop at the assertion; release builds leave the text as it was.
+    JsonWriter empty;
+    EXPECT_DEBUG_DEATH(empty.endObject(), "an end without its begin");
+    EXPECT_DEBUG_DEATH(empty.endArray(), "an end without its begin");
+    EXPECT_EQ(empty.data(), QByteArray());
+
+    JsonWriter array;
+    array.beginArray();
+    EXPECT_DEBUG_DEATH(array.endObject(), "an end without its begin");
+    EXPECT_EQ(array.endArray().data(), QByteArray("[]"));
+}
+
 TEST(JsonWriter, WritesNumbersInTheirShortestForm)
 {
     EXPECT_EQ(jsonNumber(40), "40");

@@ -11,8 +11,10 @@
 
 using namespace Qt::StringLiterals;
 
-FakeTradeServiceProcess::FakeTradeServiceProcess(const QStringList &options)
+FakeTradeServiceProcess::FakeTradeServiceProcess(const QStringList &options,
+                                                 const QProcessEnvironment &environment)
 {
+    m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QString::fromUtf8(FAKE_TRADE_API_PATH), QStringList{u"--port"_s, u"0"_s} + options);
     if (!m_process.waitForStarted(5000)) {

@@ -16,10 +16,12 @@ class FakeTradeServiceProcess
 {
 public:
     /**
-     * Starts the program (with extra options such as --tls-cert) and waits for the address it
-     * prints; a test fails when it does not start.
+     * Starts the program (with extra options such as --tls-cert) in the environment and waits
+     * for the address it prints; a test fails when it does not start.
      */
-    explicit FakeTradeServiceProcess(const QStringList &options = {});
+    explicit FakeTradeServiceProcess(
+        const QStringList &options = {},
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     ~FakeTradeServiceProcess();
 
     bool isRunning() const { return !m_apiBaseUrl.isEmpty(); }

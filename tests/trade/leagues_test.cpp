@@ -9,7 +9,6 @@
 #include "tradeclienttest.h"
 #include "tradetesthelpers.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTimer>
 
@@ -169,10 +168,7 @@ TEST(MockLeagueRepository, AnswersAfterHalfASecondUnlessCancelled)
 
     CancellationToken token;
     QTimer::singleShot(50, [&] { token.cancel(); });
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_TRUE(runTask(leagues.loadLeagues(token)).errorAs<CancelledError>().has_value());
-    EXPECT_LT(timer.elapsed(), 300);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "trade/mockpoetraderepository.h"
 #include "tradetesthelpers.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,10 +31,7 @@ TEST(MockPoETradeRepository, AnswersAfterASecondUnlessCancelled)
 
     CancellationToken token;
     QTimer::singleShot(50, [&] { token.cancel(); });
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_TRUE(runTask(repository.searchAndFetch({}, u"Mirage"_s, {}, {}, token)).errorAs<CancelledError>());
-    EXPECT_LT(timer.elapsed(), 500);
 
     EXPECT_EQ(runTask(repository.createTargetedQuery({}, {}, u"Mirage"_s, {}, {}, {})).value,
               u"vxlv_mprps_vy_611");

@@ -46,6 +46,7 @@ const EndpointCase endpointCases[] = {
     {"searchLeagueInChinese", PoETradeEndpoint::search(u"專家模式"_s),
      "https://trade.example/api/trade/search/%E5%B0%88%E5%AE%B6%E6%A8%A1%E5%BC%8F", "POST"},
     {"searchDotLeague", PoETradeEndpoint::search(u".."_s), nullptr, ""},
+    {"searchEmptyLeague", PoETradeEndpoint::search(QString()), nullptr, ""},
     {"exchange", PoETradeEndpoint::exchange(u"Hardcore Mirage"_s),
      "https://trade.example/api/trade/exchange/Hardcore%20Mirage", "POST"},
     {"fetchJoinsIdsWithCommas", PoETradeEndpoint::fetch({u"a"_s, u"b"_s}, u"Q1"_s),

@@ -209,17 +209,6 @@ TEST(QueryBuilder, StatGroupsFollowTheDisabledSetAndNegation)
               QByteArray(R"([{"type":"and","filters":[]}])"));
 }
 
-TEST(QueryBuilder, CategoryTableIsExact)
-{
-    const auto &table = PoETradeQueryBuilder::categoryToTradeId();
-    EXPECT_EQ(table.size(), 41);
-    EXPECT_EQ(table.value(u"Warstaff"_s), u"weapon.warstaff"_s);
-    EXPECT_EQ(table.value(u"HeistBrooch"_s), u"heistequipment.heistreward"_s);
-    EXPECT_EQ(table.value(u"Charm"_s), u"azmeri.charm"_s);
-    EXPECT_FALSE(table.contains(u"ring"_s));
-    EXPECT_FALSE(table.contains(u"Gem"_s));
-}
-
 TEST(QueryBuilder, TypeFiltersByCategoryAndRarity)
 {
     struct Row

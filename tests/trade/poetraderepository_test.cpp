@@ -87,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(PoETradeRepositoryTest, ThirtyFiveResultsBecomeTwoFetchesOfTenInSearchOrder)
+TEST_F(PoETradeRepositoryTest, TheSearchCarriesLeagueAndBodyAndEachFetchItsTenIdsAndQueryId)
 {
     service().setScript(json(R"({"search": {"results": 35}})"));
     const auto outcome = priceCheck(rareArmour(), u"My League (PL123)"_s);
@@ -110,49 +110,57 @@ TEST_F(PoETradeRepositoryTest, ThirtyFiveResultsBecomeTwoFetchesOfTenInSearchOrd
         EXPECT_EQ(fetch.value(u"query").toString(), u"query="_s + outcome.value->queryId);
         EXPECT_EQ(fetch.value(u"path").toString().section(u'/', -1).split(u',').size(), 10);
     }
-    EXPECT_EQ(outcome.value->total, 35);
-    EXPECT_EQ(listingIds(outcome.value->listings), fetchedIds());
-    EXPECT_EQ(outcome.value->listings.size(), 20);
-}
-
-TEST_F(PoETradeRepositoryTest, SevenResultsBecomeOneFetchOfSeven)
-{
-    service().setScript(json(R"({"search": {"results": 7, "total": 7}})"));
-    const auto outcome = priceCheck(rareArmour());
-    ASSERT_TRUE(outcome.value.has_value()) << outcome.errorText().toStdString();
-    ASSERT_EQ(service().requests(u"/api/trade/fetch/").size(), 1);
-    EXPECT_EQ(fetchedIds().size(), 7);
     EXPECT_EQ(listingIds(outcome.value->listings), fetchedIds());
 }
 
-TEST_F(PoETradeRepositoryTest, AnEmptySearchFetchesNothing)
+TEST_F(PoETradeRepositoryTest, FetchesTheFirstTwentyResultsInBatchesOfTen)
 {
-    service().setScript(json(R"({"search": {"results": 0, "total": 12}})"));
-    const auto outcome = priceCheck(rareArmour());
-    ASSERT_TRUE(outcome.value.has_value()) << outcome.errorText().toStdString();
-    EXPECT_FALSE(outcome.value->queryId.isEmpty());
-    EXPECT_EQ(outcome.value->total, 0); // the answer's own total is not shown for no results
-    EXPECT_TRUE(outcome.value->listings.isEmpty());
-    EXPECT_EQ(service().requests().size(), 1);
+    const struct
+    {
+        int results;
+        int fetches;
+        qint64 total; // the answer's own total is not shown for no results
+    } rows[] = {{0, 0, 0}, {7, 1, 7}, {10, 1, 10}, {11, 2, 11}, {35, 2, 35}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.results);
+        service().setScript(QJsonObject{
+            {u"search"_s, QJsonObject{{u"results"_s, row.results}, {u"total"_s, qMax(row.results, 12)}}}});
+        const auto outcome = priceCheck(rareArmour());
+        ASSERT_TRUE(outcome.value.has_value()) << outcome.errorText().toStdString();
+        EXPECT_FALSE(outcome.value->queryId.isEmpty());
+        EXPECT_EQ(service().requests(u"/api/trade/fetch/").size(), row.fetches);
+        EXPECT_EQ(fetchedIds().size(), qMin(row.results, 20));
+        EXPECT_EQ(listingIds(outcome.value->listings), fetchedIds());
+        EXPECT_EQ(outcome.value->total, row.results ? qMax(row.results, 12) : 0);
+    }
 }
 
 TEST_F(PoETradeRepositoryTest, AFailingSecondBatchFailsTheWholeSearch)
 {
-    service().setScript(json(
-        R"({"search": {"results": 20}, "fetch": {"failOn": {"2": {"status": 500, "body": "Fetch failed"}}}})"));
-    const auto outcome = priceCheck(rareArmour());
-    const auto error = outcome.errorAs<APIError>();
-    ASSERT_TRUE(error.has_value()) << outcome.errorText().toStdString();
-    EXPECT_EQ(error->statusCode(), 500);
-    EXPECT_EQ(error->description(), u"Fetch failed");
-    EXPECT_EQ(service().requests(u"/api/trade/fetch/").size(), 2);
-}
-
-TEST_F(PoETradeRepositoryTest, AMalformedSecondBatchFailsTheSearchToo)
-{
-    service().setScript(
-        json(R"({"search": {"results": 20}, "fetch": {"failOn": {"2": {"truncate": true}}}})"));
-    EXPECT_TRUE(priceCheck(rareArmour()).errorAs<DecodingError>().has_value());
+    const struct
+    {
+        const char *fault;
+        std::optional<int> status; // an APIError with this status, else a DecodingError
+    } rows[] = {
+        {R"({"status": 500, "body": "Fetch failed"})", 500},
+        {R"({"truncate": true})", std::nullopt},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.fault);
+        service().setScript(
+            {{u"search"_s, json(R"({"results": 20})")},
+             {u"fetch"_s, QJsonObject{{u"failOn"_s, QJsonObject{{u"2"_s, json(row.fault)}}}}}});
+        const auto outcome = priceCheck(rareArmour());
+        if (row.status) {
+            const auto error = outcome.errorAs<APIError>();
+            ASSERT_TRUE(error.has_value()) << outcome.errorText().toStdString();
+            EXPECT_EQ(error->statusCode(), *row.status);
+            EXPECT_EQ(error->description(), u"Fetch failed");
+        } else {
+            EXPECT_TRUE(outcome.errorAs<DecodingError>().has_value()) << outcome.errorText().toStdString();
+        }
+        EXPECT_EQ(service().requests(u"/api/trade/fetch/").size(), 2);
+    }
 }
 
 TEST_F(PoETradeRepositoryTest, ListingsFollowTheSearchOrderWhateverOrderTheyArriveIn)

@@ -57,6 +57,7 @@ TEST(TradeWebURL, LeagueAndQueryIdAreEachOnePathSegment)
         {u"a?b#c"_s, u"q"_s, "https://www.pathofexile.com/trade/search/a%3Fb%23c/q"},
         {u"100%"_s, u"q"_s, "https://www.pathofexile.com/trade/search/100%25/q"},
         {u"a;b"_s, u"q"_s, "https://www.pathofexile.com/trade/search/a%3Bb/q"},
+        {u"a,b"_s, u"q"_s, "https://www.pathofexile.com/trade/search/a%2Cb/q"},
         {u"Läge 火"_s, u"q"_s, "https://www.pathofexile.com/trade/search/L%C3%A4ge%20%E7%81%AB/q"},
         {u"..a"_s, u"q"_s, "https://www.pathofexile.com/trade/search/..a/q"},
         // The id comes from the server: it cannot climb out of the page or add a query.

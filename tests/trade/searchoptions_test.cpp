@@ -67,14 +67,15 @@ SearchOptions sampleOptions()
 
 TEST(SearchOptions, EncodesFieldsInOrderLeavingAbsentOnesOut)
 {
-    EXPECT_EQ(toJson(sampleOptions()),
-              QByteArray(
-                  R"({"offline":true,"merchantOnly":false,"listedTime":"3days","useItemLevel":true,)"
-                  R"("itemLevelMin":68,"itemLevelPercentage":0.8,"useQuality":false,"qualityPercentage":0.5,)"
-                  R"("useCorrupted":false,"useSockets":false,"useWhiteSockets":false,"useMapTier":true,)"
-                  R"("mapTierMin":14,"mapTierMax":16,"useMapQuantity":false,"mapQuantityPercentage":0.8,)"
-                  R"("useMapRarity":false,"mapRarityPercentage":0.8,"useMapPackSize":false,)"
-                  R"("mapPackSizeMax":40,"mapPackSizePercentage":0.8})"));
+    EXPECT_EQ(
+        toJson(sampleOptions()),
+        QByteArray(
+            R"({"offline":true,"merchantOnly":false,"listedTime":"3days","useItemLevel":true,)"
+            R"("itemLevelMin":68,"useQuality":false,"useCorrupted":false,"useSockets":false,)"
+            R"("useWhiteSockets":false,"useMapTier":true,"mapTierMin":14,"mapTierMax":16,)"
+            R"("itemLevelPercentage":0.8,"qualityPercentage":0.5,"useMapQuantity":false,"mapQuantityPercentage":0.8,)"
+            R"("useMapRarity":false,"mapRarityPercentage":0.8,"useMapPackSize":false,)"
+            R"("mapPackSizeMax":40,"mapPackSizePercentage":0.8})"));
 }
 
 TEST(SearchOptions, DecodesWhatItEncodes)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "common/capturedanswer.h"
+#include "common/testpaths.h"
 #include "trade/bulktradesearchresult.h"
 #include "trade/tradefetchresult.h"
 #include "trade/tradesearchresult.h"
@@ -182,6 +183,7 @@ TEST(TradeFetchResult, EncodesBackWithTheSameKeys)
 
 TEST(CapturedFetchAnswer, WithoutBaseTypeTheStrictDecoderRefusesIt)
 {
+    TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
     const QByteArray answer = CapturedAnswer::fetchAnswer2020();
     ASSERT_FALSE(answer.isEmpty()) << CapturedAnswer::path().toStdString();
     EXPECT_EQ(decodingError([&] { TradeFetchResult::decode(answer); }),
@@ -190,6 +192,7 @@ TEST(CapturedFetchAnswer, WithoutBaseTypeTheStrictDecoderRefusesIt)
 
 TEST(CapturedFetchAnswer, WithBaseTypeAddedAllFifteenListingsDecode)
 {
+    TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
     const QByteArray answer = CapturedAnswer::fetchAnswer2020();
     ASSERT_FALSE(answer.isEmpty()) << CapturedAnswer::path().toStdString();
     const TradeFetchResult result = TradeFetchResult::decode(CapturedAnswer::withBaseTypes(answer));

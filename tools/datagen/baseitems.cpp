@@ -7,7 +7,7 @@
 #include "itemcategories.h"
 #include "itemrecords.h"
 
-#include "item/modifiersparser.h"
+#include "parsing/itemcategory.h"
 
 #include <QJsonArray>
 #include <QMap>
@@ -37,7 +37,7 @@ auto preference(const Candidate &c)
 {
     const bool hasCategory = c.category.has_value();
     const bool royale = c.id.endsWith(u"Royale");
-    const bool oldMapSeries = c.category == u"Map" && !c.id.contains(u"/MapWorlds");
+    const bool oldMapSeries = c.category == ItemCategory::map && !c.id.contains(u"/MapWorlds");
     const bool notForSale = c.record.value(u"tags").toArray().contains(u"not_for_sale"_s);
     return std::make_tuple(!hasCategory, royale, oldMapSeries, notForSale, c.id);
 }
@@ -52,7 +52,7 @@ std::optional<QList<qint64>> range(const QJsonObject &properties, QStringView ke
 
 std::optional<BaseType::ArmourInfo> armourOf(const Candidate &c)
 {
-    if (!c.category || !ModifiersParser::armourCategories().contains(*c.category))
+    if (!c.category || !ItemCategory::isArmour(*c.category))
         return std::nullopt;
     const QJsonObject properties = c.record.value(u"properties").toObject();
     BaseType::ArmourInfo armour{range(properties, u"armour"), range(properties, u"evasion"),
@@ -64,7 +64,7 @@ std::optional<BaseType::ArmourInfo> armourOf(const Candidate &c)
 
 std::optional<BaseType::GemInfo> gemOf(const Candidate &c)
 {
-    if (c.category != u"Gem")
+    if (c.category != ItemCategory::gem)
         return std::nullopt;
     const QJsonArray tags = c.record.value(u"tags").toArray();
     BaseType::GemInfo gem;
@@ -101,7 +101,7 @@ BaseType recordOf(const Candidate &c)
         if (c.uniqueOnly)
             b.craftable->uniqueOnly = true;
     }
-    if (c.category == u"Map")
+    if (c.category == ItemCategory::map)
         b.map = BaseType::MapInfo{};
     b.gem = gemOf(c);
     b.armour = armourOf(c);

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "itemcategories.h"
 
+#include "parsing/itemcategory.h"
+
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -10,60 +12,61 @@ namespace ItemCategories {
 
 std::optional<QString> categoryOf(QStringView itemClass, QStringView baseName)
 {
-    static const QHash<QString, QString> byClass{
-        {u"Amulet"_s, u"Amulet"_s},
-        {u"Ring"_s, u"Ring"_s},
-        {u"Belt"_s, u"Belt"_s},
-        {u"Trinket"_s, u"Trinket"_s},
-        {u"Body Armour"_s, u"BodyArmour"_s},
-        {u"Boots"_s, u"Boots"_s},
-        {u"Gloves"_s, u"Gloves"_s},
-        {u"Helmet"_s, u"Helmet"_s},
-        {u"Shield"_s, u"Shield"_s},
-        {u"Quiver"_s, u"Quiver"_s},
-        {u"Bow"_s, u"Bow"_s},
-        {u"Claw"_s, u"Claw"_s},
-        {u"Dagger"_s, u"Dagger"_s},
-        {u"Rune Dagger"_s, u"RuneDagger"_s},
-        {u"FishingRod"_s, u"FishingRod"_s},
-        {u"One Hand Axe"_s, u"OneHandedAxe"_s},
-        {u"One Hand Mace"_s, u"OneHandedMace"_s},
-        {u"One Hand Sword"_s, u"OneHandedSword"_s},
-        {u"Thrusting One Hand Sword"_s, u"OneHandedSword"_s},
-        {u"Sceptre"_s, u"Sceptre"_s},
-        {u"Staff"_s, u"Staff"_s},
-        {u"Warstaff"_s, u"Warstaff"_s},
-        {u"Two Hand Axe"_s, u"TwoHandedAxe"_s},
-        {u"Two Hand Mace"_s, u"TwoHandedMace"_s},
-        {u"Two Hand Sword"_s, u"TwoHandedSword"_s},
-        {u"Wand"_s, u"Wand"_s},
-        {u"LifeFlask"_s, u"Flask"_s},
-        {u"ManaFlask"_s, u"Flask"_s},
-        {u"HybridFlask"_s, u"Flask"_s},
-        {u"UtilityFlask"_s, u"Flask"_s},
-        {u"Tincture"_s, u"Tincture"_s},
-        {u"Active Skill Gem"_s, u"Gem"_s},
-        {u"Support Skill Gem"_s, u"Gem"_s},
-        {u"Jewel"_s, u"Jewel"_s},
-        {u"AbyssJewel"_s, u"AbyssJewel"_s},
-        {u"Map"_s, u"Map"_s},
-        {u"MapKey"_s, u"Map"_s},
-        {u"HeistBlueprint"_s, u"HeistBlueprint"_s},
-        {u"HeistContract"_s, u"HeistContract"_s},
-        {u"HeistEquipmentTool"_s, u"HeistTool"_s},
-        {u"HeistEquipmentReward"_s, u"HeistBrooch"_s},
-        {u"HeistEquipmentWeapon"_s, u"HeistGear"_s},
-        {u"HeistEquipmentUtility"_s, u"HeistCloak"_s},
-        {u"SanctumSpecialRelic"_s, u"SanctumRelic"_s},
-        {u"AnimalCharm"_s, u"Charm"_s},
-        {u"AtlasRelic"_s, u"Idol"_s},
+    namespace C = ItemCategory;
+    static const QHash<QString, QStringView> byClass{
+        {u"Amulet"_s, C::amulet},
+        {u"Ring"_s, C::ring},
+        {u"Belt"_s, C::belt},
+        {u"Trinket"_s, C::trinket},
+        {u"Body Armour"_s, C::bodyArmour},
+        {u"Boots"_s, C::boots},
+        {u"Gloves"_s, C::gloves},
+        {u"Helmet"_s, C::helmet},
+        {u"Shield"_s, C::shield},
+        {u"Quiver"_s, C::quiver},
+        {u"Bow"_s, C::bow},
+        {u"Claw"_s, C::claw},
+        {u"Dagger"_s, C::dagger},
+        {u"Rune Dagger"_s, C::runeDagger},
+        {u"FishingRod"_s, C::fishingRod},
+        {u"One Hand Axe"_s, C::oneHandedAxe},
+        {u"One Hand Mace"_s, C::oneHandedMace},
+        {u"One Hand Sword"_s, C::oneHandedSword},
+        {u"Thrusting One Hand Sword"_s, C::oneHandedSword},
+        {u"Sceptre"_s, C::sceptre},
+        {u"Staff"_s, C::staff},
+        {u"Warstaff"_s, C::warstaff},
+        {u"Two Hand Axe"_s, C::twoHandedAxe},
+        {u"Two Hand Mace"_s, C::twoHandedMace},
+        {u"Two Hand Sword"_s, C::twoHandedSword},
+        {u"Wand"_s, C::wand},
+        {u"LifeFlask"_s, C::flask},
+        {u"ManaFlask"_s, C::flask},
+        {u"HybridFlask"_s, C::flask},
+        {u"UtilityFlask"_s, C::flask},
+        {u"Tincture"_s, C::tincture},
+        {u"Active Skill Gem"_s, C::gem},
+        {u"Support Skill Gem"_s, C::gem},
+        {u"Jewel"_s, C::jewel},
+        {u"AbyssJewel"_s, C::abyssJewel},
+        {u"Map"_s, C::map},
+        {u"MapKey"_s, C::map},
+        {u"HeistBlueprint"_s, C::heistBlueprint},
+        {u"HeistContract"_s, C::heistContract},
+        {u"HeistEquipmentTool"_s, C::heistTool},
+        {u"HeistEquipmentReward"_s, C::heistBrooch},
+        {u"HeistEquipmentWeapon"_s, C::heistGear},
+        {u"HeistEquipmentUtility"_s, C::heistCloak},
+        {u"SanctumSpecialRelic"_s, C::sanctumRelic},
+        {u"AnimalCharm"_s, C::charm},
+        {u"AtlasRelic"_s, C::idol},
     };
     const auto it = byClass.constFind(itemClass.toString());
     if (it == byClass.constEnd())
         return std::nullopt;
-    if (*it == u"Jewel" && baseName.endsWith(u" Cluster Jewel"))
-        return u"ClusterJewel"_s;
-    return *it;
+    if (*it == ItemCategory::jewel && baseName.endsWith(u" Cluster Jewel"))
+        return ItemCategory::clusterJewel.toString();
+    return it->toString();
 }
 
 } // namespace ItemCategories

@@ -32,7 +32,7 @@ const char *const fileNames[] = {"items.ndjson",        "stats.ndjson",        "
 
 QString defaultInputDirectory()
 {
-    return QDir::cleanPath(QString::fromUtf8(TESSIVAR_SOURCE_DIR) + u"/../shared/gamedata"_s);
+    return QDir::cleanPath(QString::fromUtf8(TESSIVAR_SOURCE_DIR) + u"/data/gamedata"_s);
 }
 } // namespace
 

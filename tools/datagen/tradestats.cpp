@@ -5,6 +5,7 @@
 #include "generationreport.h"
 #include "placeholders.h"
 
+#include "parsing/itemcategory.h"
 #include "parsing/parseditem.h"
 
 #include <QHash>
@@ -25,11 +26,11 @@ QStringList localCategories(QStringView marker, QStringView text)
         return {defence.match(text).hasMatch() ? u"ARMOUR"_s : u"WEAPON"_s};
     }
     if (marker == u"Shields")
-        return {u"Shield"_s};
+        return {ItemCategory::shield.toString()};
     if (marker == u"Staves")
-        return {u"Staff"_s, u"Warstaff"_s};
+        return {ItemCategory::staff.toString(), ItemCategory::warstaff.toString()};
     if (marker == u"Maps")
-        return {u"Map"_s};
+        return {ItemCategory::map.toString()};
     return {};
 }
 } // namespace

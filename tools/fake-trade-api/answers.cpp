@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "answers.h"
 
+#include "platform/buildsettings.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -43,10 +45,11 @@ QString hexId(const QString &seed)
 constexpr qint64 agesInSeconds[] = {25,        95,        720,        3 * 3600,   26 * 3600,
                                     3 * 86400, 9 * 86400, 16 * 86400, 45 * 86400, 400 * 86400};
 
+// Counted back from the time Tessivar counts listing ages from (TESSIVAR_NOW when set).
 QString indexedAt(int index)
 {
     const qint64 age = agesInSeconds[index % std::size(agesInSeconds)] + index * 7;
-    return QDateTime::currentDateTimeUtc().addSecs(-age).toString(Qt::ISODate);
+    return BuildSettings::now().toUTC().addSecs(-age).toString(Qt::ISODate);
 }
 
 QSet<int> positions(const QJsonValue &value)

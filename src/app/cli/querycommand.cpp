@@ -5,7 +5,6 @@
 #include "app/cli/itemcommand.h"
 #include "app/cli/searchflags.h"
 #include "item/itemsetupusecase.h"
-#include "trade/poetradequerybuilder.h"
 #include "trade/poetraderepository.h"
 
 using namespace Qt::StringLiterals;
@@ -20,11 +19,10 @@ int runQuery(const QStringList &arguments)
         arguments,
         [&](const PoEDatabase &database, const ParsedItem &item) {
             const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(database, item);
-            const SearchOptions options = Cli::firstSearchOptions(setup, flags);
-            if (PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds))
-                return toJson(PoETradeRepository::bulkQuery(setup.item, options));
-            return toJson(PoETradeQueryBuilder::buildSearchBody(database, setup.item,
-                                                                setup.disabledModifierTradeIds, options));
+            return std::visit([](const auto &body) { return toJson(body); },
+                              PoETradeRepository::searchBody(database, setup.item,
+                                                             setup.disabledModifierTradeIds,
+                                                             Cli::firstSearchOptions(setup, flags)));
         },
         Cli::searchFlagOptions(),
         [&](const QCommandLineParser &parser) -> std::optional<int> {

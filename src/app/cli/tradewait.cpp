@@ -3,6 +3,7 @@
 #include "app/cli/tradewait.h"
 
 #include "app/cli/clicommon.h"
+#include "platform/logging.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -20,7 +21,7 @@ QtMessageHandler previousHandler = nullptr;
 // command; QT_LOGGING_RULES brings them back for diagnosis.
 void showNetworkProblems(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (context.category && qstrcmp(context.category, "org.tessivar.network") == 0 &&
+    if (context.category && qstrcmp(context.category, lcNetwork().categoryName()) == 0 &&
         !qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
         if (message.contains(u"Retrying in"))
             err() << u"tessivar-cli: "_s << message << u'\n';

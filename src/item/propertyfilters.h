@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+/**
+ * The item property filters that the set-up decides and a search carries, in field order,
+ * written once: FLAG(name, Name) is a switch, BOUND(name, Name) an optional whole number.
+ * The set-up's result and the search options declare them with TESSIVAR_DECLARE_FLAG and
+ * TESSIVAR_DECLARE_BOUND; their JSON forms and the filter panel's properties are made from
+ * the same list, so a filter added here reaches all of them.
+ */
+#define TESSIVAR_PROPERTY_FILTERS(FLAG, BOUND)                                                               \
+    FLAG(useItemLevel, UseItemLevel)                                                                         \
+    BOUND(itemLevelMin, ItemLevelMin)                                                                        \
+    BOUND(itemLevelMax, ItemLevelMax)                                                                        \
+    FLAG(useQuality, UseQuality)                                                                             \
+    BOUND(qualityMin, QualityMin)                                                                            \
+    BOUND(qualityMax, QualityMax)                                                                            \
+    FLAG(useCorrupted, UseCorrupted)                                                                         \
+    FLAG(useSockets, UseSockets)                                                                             \
+    FLAG(useWhiteSockets, UseWhiteSockets)                                                                   \
+    FLAG(useMapTier, UseMapTier)                                                                             \
+    BOUND(mapTierMin, MapTierMin)                                                                            \
+    BOUND(mapTierMax, MapTierMax)
+
+#define TESSIVAR_DECLARE_FLAG(name, Name) bool name = false;
+#define TESSIVAR_DECLARE_BOUND(name, Name) std::optional<qint64> name;

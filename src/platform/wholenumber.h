@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+/**
+ * The value as a 64-bit integer when it is finite, whole and within qint64's range; nullopt
+ * otherwise (converting such a double would be undefined behaviour). The one check for every
+ * number that becomes an integer: JSON answers, QML input, percentages of a value.
+ */
+std::optional<qint64> wholeNumber(double value);

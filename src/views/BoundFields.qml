@@ -55,7 +55,4 @@ RowLayout {
         Accessible.name: "Maximum"
         onTextEdited: fields.maxEdited(text)
     }
-    Item {
-        Layout.fillWidth: true
-    }
 }

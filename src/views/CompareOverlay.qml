@@ -128,7 +128,7 @@ Item {
 
                     Item {
                         Layout.fillWidth: true
-                        Layout.rightMargin: scrollBar.width // over the rows' columns
+                        Layout.rightMargin: scrollBar.visible ? scrollBar.width : 0 // over the rows' columns
                         implicitHeight: 32
                         Text {
                             objectName: "leftHeader"
@@ -202,6 +202,8 @@ Item {
                         ScrollBar {
                             id: scrollBar
                             Layout.fillHeight: true
+                            // Shown whenever there is more to see; no empty strip otherwise.
+                            visible: rows.contentHeight > rows.height
                             policy: ScrollBar.AlwaysOn
                         }
                     }
@@ -226,8 +228,17 @@ Item {
                     elide: Text.ElideRight
                 }
                 Button {
+                    id: checkInTrade
                     objectName: "checkInTrade"
-                    highlighted: true
+                    // Prominent in either palette: text on the accent colour.
+                    background: Rectangle {
+                        implicitHeight: 30
+                        radius: 6
+                        color: checkInTrade.down ? Qt.darker(Theme.accent, 1.15) : Theme.accent
+                        opacity: checkInTrade.enabled ? 1 : 0.55
+                        border.width: checkInTrade.visualFocus ? 2 : 0
+                        border.color: Theme.primaryText
+                    }
                     enabled: !AppViewModel.isTargetedSearching
                     text: "Check in Trade"
                     font: Theme.oldFenris(12)
@@ -246,7 +257,6 @@ Item {
                             text: "Check in Trade"
                             font: Theme.oldFenris(12)
                             color: Theme.accentText
-                            opacity: enabled ? 1 : 0.6
                         }
                         SymbolIcon {
                             Layout.leftMargin: 6

@@ -66,23 +66,25 @@ ColumnLayout {
             border.color: Theme.accent
         }
     }
-    BoundFields {
+    // The bounds, and the slider beside them where the width allows, else below.
+    Flow {
         Layout.leftMargin: 22
         Layout.fillWidth: true
         visible: row.model.showsBounds
-        name: "stat" + row.index
-        minText: row.model.minText
-        maxText: row.model.maxText
-        onMinEdited: text => row.model.minText = text
-        onMaxEdited: text => row.model.maxText = text
-    }
-    StatSlider {
-        Layout.leftMargin: 22
-        Layout.fillWidth: true
-        visible: row.model.showsBounds
-        name: "stat" + row.index
-        percentage: row.model.minRollPercentage
-        percentText: row.model.percentText
-        onMoved: value => row.model.minRollPercentage = value
+        spacing: 10
+
+        BoundFields {
+            name: "stat" + row.index
+            minText: row.model.minText
+            maxText: row.model.maxText
+            onMinEdited: text => row.model.minText = text
+            onMaxEdited: text => row.model.maxText = text
+        }
+        StatSlider {
+            name: "stat" + row.index
+            percentage: row.model.minRollPercentage
+            percentText: row.model.percentText
+            onMoved: value => row.model.minRollPercentage = value
+        }
     }
 }

@@ -32,24 +32,27 @@ ColumnLayout {
         checked: row.checked
         onToggled: row.model.checked = checked
     }
-    BoundFields {
+    // The bounds, and the slider beside them where the width allows, else below.
+    Flow {
         Layout.leftMargin: 22
         Layout.fillWidth: true
         visible: row.showsFields
-        name: row.filter
-        minText: row.minText
-        maxText: row.maxText
-        hasMax: row.hasMax
-        onMinEdited: text => row.model.minText = text
-        onMaxEdited: text => row.model.maxText = text
-    }
-    StatSlider {
-        Layout.leftMargin: 22
-        Layout.fillWidth: true
-        visible: row.showsFields && row.hasSlider
-        name: row.filter
-        percentage: row.percentage ?? 0.8
-        percentText: row.percentText
-        onMoved: value => row.model.percentage = value
+        spacing: 10
+
+        BoundFields {
+            name: row.filter
+            minText: row.minText
+            maxText: row.maxText
+            hasMax: row.hasMax
+            onMinEdited: text => row.model.minText = text
+            onMaxEdited: text => row.model.maxText = text
+        }
+        StatSlider {
+            visible: row.hasSlider
+            name: row.filter
+            percentage: row.percentage ?? 0.8
+            percentText: row.percentText
+            onMoved: value => row.model.percentage = value
+        }
     }
 }

@@ -21,8 +21,7 @@ RowLayout {
 
     Slider {
         objectName: control.name + "Slider"
-        Layout.fillWidth: true
-        Layout.maximumWidth: 220
+        Layout.preferredWidth: 130
         implicitHeight: 22
         from: 0.5
         to: 1.0
@@ -39,8 +38,5 @@ RowLayout {
         font: Theme.oldFenris(10)
         color: Theme.secondaryText
         horizontalAlignment: Text.AlignRight
-    }
-    Item {
-        Layout.fillWidth: true
     }
 }

@@ -4,6 +4,8 @@
 // and the minimums the sliders give.
 #include "viewfixture.h"
 
+#include "common/printers.h"
+
 #include "app/modifierlistmodel.h"
 #include "app/sliderpercentage.h"
 #include "common/testdatabase.h"

@@ -4,6 +4,8 @@
 // what the keyboard and the mouse do.
 #include "viewfixture.h"
 
+#include "common/printers.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>

@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -111,7 +112,13 @@ void TessivarApp::traceEvents()
         [this](QObject *object) {
             if (auto *window = qobject_cast<QQuickWindow *>(object))
                 connect(
-                    window, &QQuickWindow::frameSwapped, this, [] { trace(u"first-frame"_s); },
+                    window, &QQuickWindow::frameSwapped, this,
+                    [] {
+                        // CPU time spent so far (all threads): unlike the clock, it does not grow
+                        // when other programs load the machine.
+                        const auto cpuMs = qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+                        trace(u"first-frame cpu-ms=%1"_s.arg(cpuMs));
+                    },
                     Qt::SingleShotConnection);
         },
         Qt::SingleShotConnection);

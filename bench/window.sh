@@ -32,7 +32,8 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+mkdir -m 700 "$work/runtime" # a private one-copy lock: a Tessivar the player runs is not measured
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
 "$bin/fake-trade-api" --port 0 >"$work/api" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/api" ] && break; sleep 0.1; done

@@ -19,6 +19,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev openssl
     # window tests, clipboard and screenshots
     xvfb xauth x11-utils xclip xdotool imagemagick curl
+    # the Debian package (cpack -G DEB) and the checks it passes
+    dpkg-dev desktop-file-utils appstream lintian
     "$@"
 )
 

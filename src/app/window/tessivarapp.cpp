@@ -11,6 +11,7 @@
 #include "trade/leaguerepository.h"
 #include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
+#include "views/desktopservices.h"
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
 
@@ -32,7 +33,9 @@ TessivarApp::TessivarApp(const Options &options, QObject *parent)
         m_database, std::make_shared<PoETradeRepository>(PoETradeAPI::shared(), m_database),
         LeagueRepository::shared(), &m_poller, &m_urlOpener);
     ViewServices::set({m_viewModel.get(), &m_settings, &m_database});
-    if (options.trace)
+    DesktopServices::set({&m_updater, &m_donation});
+    m_trace = options.trace;
+    if (m_trace)
         traceEvents();
 
     m_window = ViewsEngine::loadMainWindow(*m_engine, &m_pictures);
@@ -58,6 +61,7 @@ const PoEDatabase &TessivarApp::loadResources(const Options &options)
 
 TessivarApp::~TessivarApp()
 {
+    DesktopServices::set({});
     m_windowAccessor.reset(); // keeps the frame while the window still exists
     m_engine.reset();         // the views go before what they show
     m_viewModel.reset();      // cancels a search or league load still running
@@ -74,6 +78,18 @@ void trace(const QString &line)
     std::fflush(stdout);
 }
 } // namespace
+
+void TessivarApp::raise()
+{
+    if (!m_window)
+        return;
+    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+    if (m_trace)
+        trace(u"window-raised"_s);
+}
 
 void TessivarApp::traceEvents()
 {

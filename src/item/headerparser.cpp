@@ -4,9 +4,11 @@
 
 #include "data/poedatabase.h"
 #include "parsing/clientstrings.h"
+#include "parsing/gemparser.h"
 #include "parsing/itemcategory.h"
 #include "parsing/itemtext.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +70,12 @@ void adopt(ParsedItem &item, const BaseType &record)
     item.exchangeable = record.exchangeable.value_or(false);
     if (record.craftable)
         item.category = record.craftable->category;
+    // The trade service lists a transfigured gem as its ordinary gem with a discriminator.
+    if (record.gem && record.gem->transfigured.value_or(false) && record.gem->normalVariant &&
+        record.tradeDisc) {
+        item.baseType = record.gem->normalVariant;
+        item.tradeDisc = record.tradeDisc;
+    }
 }
 
 // A unique's base type, category and trade data come from the record of its base.
@@ -95,6 +103,10 @@ void resolveUniqueBase(const PoEDatabase &db, ParsedItem &item, const BaseType &
 std::optional<BaseType> magicBasetype(const PoEDatabase &db, QStringView name)
 {
     const QList<QStringView> words = name.split(u' ', Qt::SkipEmptyParts);
+    // A name that repeats a base word ("Map Map Map ...") meets the same candidate again and
+    // again; its records are decoded once. Only names the index knows are kept, so the
+    // cache stays as small as the set of base names in the text.
+    QHash<QString, std::optional<BaseType>> found;
     std::optional<BaseType> best;
     for (qsizetype i = 0; i < words.size(); ++i) {
         QString candidate;
@@ -103,9 +115,16 @@ std::optional<BaseType> magicBasetype(const PoEDatabase &db, QStringView name)
             if (j > i)
                 candidate += u' ';
             candidate += words.at(j);
-            std::optional<BaseType> found = firstRecord(db.findItemByRef(u"ITEM", candidate));
-            if (found && (!best || found->refName.size() > best->refName.size()))
-                best = std::move(found);
+            auto it = found.constFind(candidate);
+            if (it == found.constEnd()) {
+                const std::optional<QList<BaseType>> records = db.findItemByRef(u"ITEM", candidate);
+                if (!records)
+                    continue; // not in the index: cheap to ask again
+                it = found.insert(candidate, firstRecord(records));
+            }
+            const std::optional<BaseType> &record = it.value();
+            if (record && (!best || record->refName.size() > best->refName.size()))
+                best = record;
         }
     }
     return best;
@@ -152,6 +171,10 @@ std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &sectio
             item.mapInfo->tier = map.tier;
         }
         item.mapBlighted = map.blighted;
+    } else if (GemParser::isGemClass(itemClass)) {
+        // Gems have no rarity; the class says what they are even when the database does not
+        // know the gem (a record's own category still wins below).
+        item.category = ItemCategory::gem.toString();
     }
 
     item.name = name;
@@ -172,6 +195,11 @@ std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &sectio
     } else if (const std::optional<BaseType> record =
                    firstRecord(db.findItemByRef(u"ITEM", typeLine.value_or(name)))) {
         adopt(item, *record);
+    } else if (const std::optional<BaseType> base = magicBasetype(db, typeLine.value_or(name))) {
+        // "Superior Ezomyte Tower Shield", "Synthesised Two-Stone Ring": a word before the
+        // base's name, so the base is found the way a magic item's is.
+        item.baseType = base->refName;
+        adopt(item, *base);
     }
     return item;
 }

@@ -20,6 +20,7 @@ struct Wording
     QString matcher;
     bool negate = false;
     bool swapped = false; // made by the word swap, not read from a description
+    bool choice = false;  // the text of one choice of an option stat
 };
 
 DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
@@ -34,12 +35,19 @@ DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
     if (s.option)
         d.trade.option = true;
     d.trade.ids = s.ids;
+    if (!s.options.isEmpty())
+        d.trade.options = s.options;
     return d;
 }
 
 QList<Wording> wordingsOf(const TradeStats::Stat &s, const StatDescriptions &descriptions)
 {
     QList<Wording> out;
+    // An item line names the choice in place of the "#": one literal text per choice.
+    for (const StatOption &option : s.options) {
+        if (QString text = statChoiceText(s.text, option.text); !text.isEmpty())
+            out.append({std::move(text), false, false, true});
+    }
     if (descriptions.knows(s.matcher)) {
         for (const StatDescriptions::Wording &w : descriptions.otherWordings(s.matcher))
             out.append({w.matcher, w.negate, false});
@@ -172,7 +180,9 @@ QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescr
         report.multiLineMatchers += stats[i].matcher.contains(u'\n') ? 1 : 0;
         for (const Wording &w : wordings[i]) {
             report.multiLineMatchers += w.matcher.contains(u'\n') ? 1 : 0;
-            if (w.swapped)
+            if (w.choice)
+                ++report.choiceMatchers;
+            else if (w.swapped)
                 ++report.swappedMatchers;
             else if (w.negate)
                 ++report.negatedMatchers;

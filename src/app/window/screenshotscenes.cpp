@@ -106,6 +106,12 @@ const QString rareMap =
     u"--------\n"
     u"Corrupted\n"_s;
 
+const QString releaseNotes = u"<h2>Tessivar 0.2.0</h2><ul>"
+                             u"<li>Gems are priced by their level and quality.</li>"
+                             u"<li>Cluster jewels and anointed amulets find their exact listings.</li>"
+                             u"<li>Starting Tessivar again brings its window to the front.</li>"
+                             u"</ul>"_s;
+
 TradeFetchResult::ItemListing listing(int index, std::optional<double> price, const QString &currency,
                                       const QString &character, const QString &status, qint64 secondsAgo)
 {
@@ -286,6 +292,19 @@ const QList<ScreenshotScene> &screenshotScenes()
         {u"compare-wide-light"_s, {1100, 700}, false, false, ringComparison},
         {u"compare-narrow-dark"_s, {560, 800}, true, false, ringComparison},
         {u"compare-narrow-light"_s, {560, 800}, false, false, ringComparison},
+        {u"update-available"_s,
+         {1100, 700},
+         true,
+         false,
+         [](ScreenshotStage &stage) { stage.announceUpdate(u"0.2.0"_s, releaseNotes); }},
+        {u"update-dialog"_s,
+         {560, 800},
+         false,
+         false,
+         [](ScreenshotStage &stage) {
+             stage.announceUpdate(u"0.2.0"_s, releaseNotes);
+             stage.openUpdateDialog();
+         }},
     };
     return scenes;
 }

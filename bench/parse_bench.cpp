@@ -89,6 +89,63 @@ void BM_ParseAndSetupItem(benchmark::State &state)
     }
 }
 
+// Texts far longer than any item, shaped after what made parsing slow: short lines with
+// CRLF line ends, one very long magic name, and many small sections. Each is cut to the
+// requested size, so the time per KB shows whether parsing grows linearly with the text.
+enum class LongShape
+{
+    CrlfLines,
+    MagicName,
+    ManySections,
+};
+
+QString longText(LongShape shape, qsizetype bytes)
+{
+    QString head;
+    QString unit;
+    switch (shape) {
+    case LongShape::CrlfLines:
+        head = u"Item Class: Rings\r\nRarity: Rare\r\nStorm Knuckle\r\nTwo-Stone Ring\r\n--------\r\n"_s;
+        unit = u"+40 to Strength\r\n12% increased Fire Damage\r\n"_s;
+        break;
+    case LongShape::MagicName:
+        // "Map" names a run of many records in the game database.
+        head = u"Item Class: Rings\nRarity: Magic\n"_s;
+        unit = u"Map "_s;
+        break;
+    case LongShape::ManySections:
+        head = u"Item Class: Rings\nRarity: Rare\nStorm Knuckle\nTwo-Stone Ring\n"_s;
+        unit = u"--------\nItem Level: 84\n"_s;
+        break;
+    }
+    QString text = head;
+    while (text.size() < bytes)
+        text += unit;
+    text.truncate(bytes);
+    return text;
+}
+
+void BM_ParseLongText(benchmark::State &state)
+{
+    const QString text = longText(LongShape(state.range(0)), state.range(1) * 1024);
+    const ItemParser parser(g_database);
+    for (auto _ : state) {
+        std::optional<ParsedItem> item = parser.parse(text);
+        if (item)
+            benchmark::DoNotOptimize(ItemSetupUseCase::setup(g_database, *item));
+        benchmark::DoNotOptimize(item);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+    // Seconds per KB of text: the same at every size when parsing is linear.
+    state.counters["per_KB"] = benchmark::Counter(
+        double(state.range(1)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParseLongText)
+    ->ArgNames({"shape", "KB"})
+    ->ArgsProduct({{int(LongShape::CrlfLines), int(LongShape::MagicName), int(LongShape::ManySections)},
+                   {16, 32, 64}})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

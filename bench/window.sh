@@ -32,7 +32,8 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+mkdir -m 700 "$work/runtime" # a private one-copy lock: a Tessivar the player runs is not measured
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
 "$bin/fake-trade-api" --port 0 >"$work/api" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/api" ] && break; sleep 0.1; done
@@ -44,11 +45,13 @@ for run in 1 2 3 4 5; do
     start=$(now)
     "$bin/tessivar" --trace >"$work/start$run" 2>/dev/null &
     pid=$!
-    frame=$(wait_for "^first-frame" "$work/start$run" | awk '{print $2}')
-    echo $((frame - start)) >>"$work/startups"
+    line=$(wait_for "^first-frame" "$work/start$run")
+    echo $(($(awk '{print $3}' <<<"$line") - start)) >>"$work/startups"
+    awk '{sub("cpu-ms=", "", $2); print $2}' <<<"$line" >>"$work/startcpu"
     kill "$pid"; wait "$pid" || true
 done
 echo "start to first frame: median $(median <"$work/startups") ms (runs: $(tr '\n' ' ' <"$work/startups"))"
+echo "CPU time to first frame: median $(median <"$work/startcpu") ms (runs: $(tr '\n' ' ' <"$work/startcpu"))"
 
 "$bin/tessivar" --trace >"$work/out" 2>/dev/null &
 pid=$!
@@ -68,8 +71,13 @@ for i in $(seq 100); do
     done
     shown=$(grep "^table-shown" "$work/out" | tail -n 1 | awk '{print $3}')
     echo $((shown - copied)) >>"$work/latencies"
+    # The first item builds the content views, the network stack and the glyph caches once;
+    # growth is measured from there, where an unbounded cache or a leak would show.
+    [ "$i" -eq 1 ] && sleep 1 && first_kb=$(rss_kb $pid)
 done
 sleep 2
-echo "resident memory after 100 items priced: $(($(rss_kb $pid) / 1024)) MB ($(rss_kb $pid) kB)"
+last_kb=$(rss_kb $pid)
+echo "resident memory after the first item priced: $((first_kb / 1024)) MB ($first_kb kB)"
+echo "resident memory after 100 items priced: $((last_kb / 1024)) MB ($last_kb kB), $(((last_kb - first_kb) / 1024)) MB more than after the first"
 echo "clipboard change to price table shown: median $(median <"$work/latencies") ms, 90th percentile $(p90 <"$work/latencies") ms, over $(wc -l <"$work/latencies") items"
 echo "searches that filled the table: $(grep -c '^search-finished ok=1 rows=20' "$work/out")"

@@ -6,6 +6,7 @@
 #include "app/searchdiagnostics.h"
 #include "item/itemsetupusecase.h"
 #include "item/minrollcalculator.h"
+#include "parsing/itemtextlimit.h"
 #include "platform/logging.h"
 #include "platform/urlopener.h"
 #include "trade/apierror.h"
@@ -167,6 +168,12 @@ void AppViewModel::compareListing(int row)
 
 void AppViewModel::handleNewItem(const ParsedItem &item)
 {
+    // The poller refuses such texts; an item from any other source is held to the same limit.
+    if (ItemTextLimit::exceeds(item.rawText)) {
+        qCInfo(lcApp, "Ignored an item whose text has %lld characters: too long for an item.",
+               static_cast<long long>(item.rawText.size()));
+        return;
+    }
     // A search still running for the previous item must never fill this item's table.
     if (m_activeSearch) {
         m_activeSearch->cancel();

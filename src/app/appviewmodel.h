@@ -113,7 +113,10 @@ public:
     bool isComparing() const { return m_itemToCompare.has_value(); }
     const QString &rateLimitStatus() const { return m_rateLimitStatus; }
 
-    /** Adopts a newly copied item: its set-up, the filters it asks for, a clean outcome. */
+    /**
+     * Adopts a newly copied item: its set-up, the filters it asks for, a clean outcome. An
+     * item whose text is over the item text limit (ItemTextLimit) is ignored.
+     */
     void handleNewItem(const ParsedItem &item);
 
     /** Whether a stat is part of the search: none of its trade ids is switched off. */

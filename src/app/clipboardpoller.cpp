@@ -3,6 +3,7 @@
 #include "app/clipboardpoller.h"
 
 #include "parsing/clientstrings.h"
+#include "parsing/itemtextlimit.h"
 #include "platform/logging.h"
 #include "platform/pasteboard.h"
 
@@ -49,6 +50,11 @@ void ClipboardPoller::checkClipboard()
     const QString trimmed = text->trimmed();
     if (!trimmed.startsWith(ClientStrings::ITEM_CLASS))
         return;
+    if (ItemTextLimit::exceeds(trimmed)) {
+        qCInfo(lcParser, "Ignored a clipboard text of %lld characters: too long for an item.",
+               static_cast<long long>(trimmed.size()));
+        return;
+    }
     if (trimmed == m_lastCopiedText)
         return;
     m_lastCopiedText = trimmed;

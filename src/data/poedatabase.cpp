@@ -24,16 +24,42 @@ PoEDatabase &PoEDatabase::shared()
 }
 
 namespace {
+[[noreturn]] void throwTooLarge(const QFile &file)
+{
+    throw DatabaseError(
+        u"PoEDatabase"_s, 413,
+        u"Could not read %1: larger than %2 MB, which no game data file is"_s.arg(file.fileName())
+            .arg(PoEDatabase::maxFileSize >> 20));
+}
+
 QByteArray readWhole(const QString &dir, const QString &name)
 {
     QFile file(dir + u'/' + name);
+    const auto fail = [&file] {
+        throw DatabaseError(u"QFile"_s, int(file.error()),
+                            u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
+    };
     if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(u"QFile"_s, int(file.error()),
-                            u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
-    QByteArray bytes = file.readAll();
+        fail();
+    QByteArray bytes;
+    if (!file.isSequential()) {
+        if (file.size() > PoEDatabase::maxFileSize)
+            throwTooLarge(file);
+        bytes = file.readAll();
+    } else {
+        // A pipe or a device says nothing of its size: read it in pieces up to the limit.
+        constexpr qint64 piece = 1 << 20;
+        while (!file.atEnd()) {
+            const QByteArray more = file.read(piece);
+            if (more.isEmpty())
+                break;
+            bytes += more;
+            if (bytes.size() > PoEDatabase::maxFileSize)
+                throwTooLarge(file);
+        }
+    }
     if (file.error() != QFileDevice::NoError)
-        throw DatabaseError(u"QFile"_s, int(file.error()),
-                            u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
+        fail();
     return bytes;
 }
 
@@ -110,6 +136,10 @@ quint32 PoEDatabase::rowOffset(QByteArrayView index, qsizetype row)
 QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns,
                                          QStringView propValue, bool isRefName)
 {
+    // A stray undecodable line before the run is stepped over; a file of nothing but such
+    // lines must not make every look-up that lands in it read on to the end.
+    constexpr int maxUndecodableLinesBeforeRun = 8;
+    int undecodable = 0;
     QList<BaseType> result;
     qsizetype p = offset;
     while (p < ndjson.size()) {
@@ -119,7 +149,7 @@ QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, 
         p = line.next;
         const std::optional<BaseType> record = BaseType::fromJsonLine(line.text);
         if (!record) {
-            if (!result.isEmpty())
+            if (!result.isEmpty() || ++undecodable > maxUndecodableLinesBeforeRun)
                 break;
             continue;
         }

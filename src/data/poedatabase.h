@@ -39,6 +39,11 @@ class PoEDatabase
 {
 public:
     static constexpr int rowWidth = 2; // 32-bit words per index row
+    /**
+     * The largest data file that is read. The shipped files are a few megabytes; offsets are
+     * 32 bits anyway, and a file of gigabytes would only fill memory.
+     */
+    static constexpr qint64 maxFileSize = qint64(512) << 20;
 
     PoEDatabase() = default;
     /**
@@ -50,8 +55,9 @@ public:
     /**
      * Loads from a resource root (none: the default root of the installation). The data
      * directory is "<root>/Resources/data/en" when it exists, else the root itself. Throws
-     * DatabaseError: domain "PoEDatabase", code 404 when neither exists; the file's own
-     * error when a file cannot be read (files read before it stay loaded).
+     * DatabaseError: domain "PoEDatabase", code 404 when neither exists, code 413 when a file
+     * is larger than maxFileSize; the file's own error when a file cannot be read (files read
+     * before it stay loaded).
      */
     void load(const std::optional<QString> &resourceRoot = std::nullopt);
 
@@ -68,6 +74,7 @@ public:
     /**
      * The run of item records from the offset on that share namespace and name (refName when
      * isRefName): continues through records with disc or unique, ends after one with neither.
+     * Up to eight undecodable lines before the run are skipped; after more, nothing is found.
      */
     static QList<BaseType> findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns,
                                        QStringView propValue, bool isRefName);

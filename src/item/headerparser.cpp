@@ -8,6 +8,7 @@
 #include "parsing/itemcategory.h"
 #include "parsing/itemtext.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +103,10 @@ void resolveUniqueBase(const PoEDatabase &db, ParsedItem &item, const BaseType &
 std::optional<BaseType> magicBasetype(const PoEDatabase &db, QStringView name)
 {
     const QList<QStringView> words = name.split(u' ', Qt::SkipEmptyParts);
+    // A name that repeats a base word ("Map Map Map ...") meets the same candidate again and
+    // again; its records are decoded once. Only names the index knows are kept, so the
+    // cache stays as small as the set of base names in the text.
+    QHash<QString, std::optional<BaseType>> found;
     std::optional<BaseType> best;
     for (qsizetype i = 0; i < words.size(); ++i) {
         QString candidate;
@@ -110,9 +115,16 @@ std::optional<BaseType> magicBasetype(const PoEDatabase &db, QStringView name)
             if (j > i)
                 candidate += u' ';
             candidate += words.at(j);
-            std::optional<BaseType> found = firstRecord(db.findItemByRef(u"ITEM", candidate));
-            if (found && (!best || found->refName.size() > best->refName.size()))
-                best = std::move(found);
+            auto it = found.constFind(candidate);
+            if (it == found.constEnd()) {
+                const std::optional<QList<BaseType>> records = db.findItemByRef(u"ITEM", candidate);
+                if (!records)
+                    continue; // not in the index: cheap to ask again
+                it = found.insert(candidate, firstRecord(records));
+            }
+            const std::optional<BaseType> &record = it.value();
+            if (record && (!best || record->refName.size() > best->refName.size()))
+                best = record;
         }
     }
     return best;

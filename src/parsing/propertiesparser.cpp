@@ -5,6 +5,8 @@
 #include "parsing/clientstrings.h"
 #include "parsing/itemtext.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace PropertiesParser {
@@ -26,7 +28,8 @@ std::optional<double> rangeMidpoint(QStringView range)
     }
     if (ends.size() != 2)
         return std::nullopt;
-    return (ends.at(0) + ends.at(1)) * 0.5;
+    // Halved first: the same value for every real range, and no overflow for "1e308-1e308".
+    return ends.at(0) * 0.5 + ends.at(1) * 0.5;
 }
 
 std::optional<double> decimalOfFirstWord(const QString &text)
@@ -64,7 +67,9 @@ void parse(const QStringList &section, ParsedItem &item)
                 if (const auto mid = rangeMidpoint(range))
                     sum += *mid;
             }
-            item.weaponELEMENTAL = sum;
+            // A sum beyond the largest double means nothing and has no JSON form: left absent.
+            if (std::isfinite(sum))
+                item.weaponELEMENTAL = sum;
         } else if (line.startsWith(CS::CRIT_CHANCE)) {
             item.weaponCRIT = decimalOfFirstWord(rest(line, CS::CRIT_CHANCE).remove(u'%'));
         } else if (line.startsWith(CS::ATTACK_SPEED)) {

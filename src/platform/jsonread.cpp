@@ -3,7 +3,6 @@
 #include "platform/jsonread.h"
 
 #include "platform/error.h"
-#include "platform/wholenumber.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -66,14 +65,25 @@ double toNumber(const QJsonValue &v, const QString &path)
     return v.toDouble();
 }
 
+std::optional<qint64> integerValue(const QJsonValue &v)
+{
+    // The reader keeps a whole number that fits 64 bits as an integer: read it as one, not
+    // through a double, whose 53 bits cannot tell 2^63 - 1 from 2^63. toInteger() gives its
+    // fallback for anything else, so two different fallbacks tell that apart.
+    if (!v.isDouble())
+        return std::nullopt;
+    const qint64 value = v.toInteger(0);
+    if (value != v.toInteger(1))
+        return std::nullopt;
+    return value;
+}
+
 qint64 toInteger(const QJsonValue &v, const QString &path)
 {
-    if (!v.isDouble())
+    const std::optional<qint64> value = integerValue(v);
+    if (!value)
         throwTypeMismatch(path, u"an integer");
-    const std::optional<qint64> whole = wholeNumber(v.toDouble());
-    if (!whole)
-        throwTypeMismatch(path, u"an integer");
-    return v.toInteger(*whole); // exact, also beyond a double's 53 bits
+    return *value;
 }
 
 bool toBool(const QJsonValue &v, const QString &path)

@@ -33,6 +33,8 @@ QString toString(const QJsonValue &v, const QString &path);
 double toNumber(const QJsonValue &v, const QString &path);
 /** A JSON number with an integral value that fits a 64-bit integer. */
 qint64 toInteger(const QJsonValue &v, const QString &path);
+/** The same without a path: nullopt for anything but a whole number within 64 bits. */
+std::optional<qint64> integerValue(const QJsonValue &v);
 bool toBool(const QJsonValue &v, const QString &path);
 QJsonObject toObject(const QJsonValue &v, const QString &path);
 QJsonArray toArray(const QJsonValue &v, const QString &path);

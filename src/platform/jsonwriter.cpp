@@ -7,11 +7,18 @@
 #include <cmath>
 
 namespace {
-void appendEscaped(QByteArray &out, QStringView text)
+void appendUnicodeEscape(QByteArray &out, char16_t unit)
+{
+    static const char hex[] = "0123456789abcdef";
+    out.append("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out.append(hex[(unit >> shift) & 0xF]);
+}
+
+void appendEscapedUtf8(QByteArray &out, QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
     out.reserve(out.size() + utf8.size() + 2);
-    out.append('"');
     for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
@@ -37,16 +44,33 @@ void appendEscaped(QByteArray &out, QStringView text)
             out.append("\\t");
             break;
         default:
-            if (u < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out.append("\\u00");
-                out.append(hex[u >> 4]);
-                out.append(hex[u & 0xF]);
-            } else {
+            if (u < 0x20)
+                appendUnicodeEscape(out, u);
+            else
                 out.append(c);
-            }
         }
     }
+}
+
+void appendEscaped(QByteArray &out, QStringView text)
+{
+    out.append('"');
+    // A lone surrogate has no UTF-8 form (toUtf8() would write "?"); escaped, it reads back
+    // as the same code unit, so a text always survives writing and reading.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        appendEscapedUtf8(out, text.sliced(start, i - start));
+        appendUnicodeEscape(out, c.unicode());
+        start = i + 1;
+    }
+    appendEscapedUtf8(out, text.sliced(start));
     out.append('"');
 }
 } // namespace

@@ -19,8 +19,11 @@ QString ResourceRoot::defaultRoot()
     if (QFileInfo(exeDir + u"/Resources"_s).isDir())
         return exeDir;
 
-    const QString installed = QString::fromUtf8(TESSIVAR_INSTALL_DATADIR);
-    if (QFileInfo(installed).isDir())
+    // Installed: share/tessivar beside bin/, wherever the tree was put (a package, a prefix of
+    // the player's choosing, a folder it was unpacked into).
+    const QString installed =
+        QDir::cleanPath(exeDir + u'/' + QString::fromUtf8(TESSIVAR_DATADIR_FROM_BINDIR));
+    if (QFileInfo(installed + u"/Resources"_s).isDir())
         return installed;
 
     return exeDir;

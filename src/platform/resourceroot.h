@@ -11,8 +11,9 @@
 namespace ResourceRoot {
 /**
  * The root used when none is given: $TESSIVAR_DATA_DIR when set; else the executable's
- * directory when it holds "Resources"; else the installed share/tessivar when it exists;
- * else the executable's directory.
+ * directory when it holds "Resources"; else share/tessivar of the installed tree the
+ * executable is in (found relative to it, so the tree can be moved) when it holds
+ * "Resources"; else the executable's directory.
  */
 QString defaultRoot();
 } // namespace ResourceRoot

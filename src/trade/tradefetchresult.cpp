@@ -3,7 +3,6 @@
 #include "trade/tradefetchresult.h"
 
 #include "platform/error.h"
-#include "platform/wholenumber.h"
 #include "trade/recordjson_p.h"
 
 using namespace Qt::StringLiterals;
@@ -16,10 +15,8 @@ using ItemListing = TradeFetchResult::ItemListing;
 
 TradeItemPropertyValue TradeItemPropertyValue::fromJson(const QJsonValue &v)
 {
-    if (v.isDouble()) {
-        if (const std::optional<qint64> whole = wholeNumber(v.toDouble()))
-            return {v.toInteger(*whole)};
-    }
+    if (const std::optional<qint64> whole = integerValue(v))
+        return {*whole};
     if (v.isString())
         return {v.toString()};
     throw DecodingError(u"Wrong type for TradeItemPropertyValue"_s);

@@ -4,6 +4,7 @@
 #include "app/clipboardpoller.h"
 #include "common/testdatabase.h"
 #include "common/waituntil.h"
+#include "parsing/itemtextlimit.h"
 #include "platform/urlopener.h"
 #include "scriptedrepositories.h"
 #include "trade/apierror.h"
@@ -395,6 +396,21 @@ TEST_F(AppViewModelTest, NewItemClosesCompareAndClearsTheTableBeforeAnySearch)
     EXPECT_EQ(vm->totalResultsCount(), 0);
     EXPECT_EQ(tableReset.count(), 1);
     EXPECT_EQ(trade->calls().size(), 1); // the rare one starts no search
+}
+
+TEST_F(AppViewModelTest, AnItemWhoseTextIsOverTheLimitIsIgnored)
+{
+    ParsedItem atLimit = rareItem();
+    atLimit.rawText = atLimit.rawText.leftJustified(ItemTextLimit::maxLength, u'x');
+    vm->handleNewItem(atLimit);
+    ASSERT_TRUE(vm->hasItem());
+
+    ParsedItem overLimit = uniqueItem(u"Too Long"_s);
+    overLimit.rawText = atLimit.rawText + u'x';
+    vm->handleNewItem(overLimit);
+    EXPECT_EQ(vm->itemName(), u"Doom Knuckle"_s);
+    EXPECT_FALSE(vm->isSearching()); // the unique would have been searched at once
+    EXPECT_TRUE(trade->calls().isEmpty());
 }
 
 TEST_F(AppViewModelTest, NewItemCancelsTheRunningSearch)

@@ -4,6 +4,7 @@
 #include "common/printers.h"
 #include "common/processrun.h"
 #include "common/testitems.h"
+#include "parsing/itemtextlimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,6 +102,55 @@ TEST_F(Cli, InvalidUtf8OnStandardInputIsRead)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("\"name\":\"Storm \xEF\xBF\xBD\xEF\xBF\xBD Knuckle\"")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("\"statRef\":\"+# to Strength\""));
+}
+
+// A ring made exactly `length` UTF-16 code units long by a last line of the filler character.
+QByteArray ringOfLength(qsizetype length, QChar filler = u'x')
+{
+    const QString head = u"Item Class: Rings\nRarity: Rare\nStorm Knuckle\nTwo-Stone Ring\n--------\n"_s;
+    return (head + QString(length - head.size(), filler)).toUtf8();
+}
+
+TEST_F(Cli, TextsOverTheItemTextLimitAreRefusedAsNotItems)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        bool fromFile;
+        bool isItem;
+    };
+    constexpr qsizetype limit = ItemTextLimit::maxLength;
+    const Case cases[] = {
+        {"at the limit on standard input", ringOfLength(limit), false, true},
+        {"one over on standard input", ringOfLength(limit + 1), false, false},
+        // Three UTF-8 bytes a character: the most bytes a text within the limit can have.
+        {"at the limit in three-byte characters", ringOfLength(limit, QChar(0x20AC)), true, true},
+        {"one over in three-byte characters", ringOfLength(limit + 1, QChar(0x20AC)), true, false},
+        {"megabytes in a file", ringOfLength(5'000'000), true, false},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList arguments{u"parse"_s};
+        if (c.fromFile) {
+            QFile file(dir.filePath(u"item.txt"_s));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.text);
+            arguments << file.fileName();
+        }
+        const ProcessRun r = run(arguments, c.fromFile ? QByteArray() : c.text);
+        if (c.isItem) {
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_TRUE(r.out.startsWith("{\"name\":\"Storm Knuckle\""));
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 3);
+        EXPECT_EQ(r.out, "null\n");
+        EXPECT_EQ(r.err.count('\n'), 1);
+        EXPECT_TRUE(r.err.contains("is too long to be a Path of Exile item (more than 65536 characters)"))
+            << r.err.toStdString();
+    }
 }
 
 TEST_F(Cli, MissingGameDataExitsWithFour)

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "app/clipboardpoller.h"
 #include "common/testdatabase.h"
+#include "parsing/itemtextlimit.h"
 #include "platform/pasteboard.h"
 
 #include <QSignalSpy>
@@ -96,6 +97,38 @@ TEST_F(ClipboardPollerTest, UnparsableItemTextIsTriedOnce)
     EXPECT_TRUE(pollNames().isEmpty());
     pasteboard.setString(u"Item Class: Rings\n--------\nItem Level: 1"_s);
     EXPECT_TRUE(pollNames().isEmpty());
+}
+
+// The text of a named item made exactly `length` characters long by a last line of filler.
+QString itemTextOfLength(const QString &name, qsizetype length)
+{
+    const QString head = itemText(name) + u"--------\n"_s;
+    return head + QString(length - head.size(), u'x');
+}
+
+TEST_F(ClipboardPollerTest, TextsOverTheItemTextLimitAreNotParsed)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"at the limit", itemTextOfLength(u"At Limit"_s, ItemTextLimit::maxLength), {u"At Limit"_s}},
+        {"one over", itemTextOfLength(u"One Over"_s, ItemTextLimit::maxLength + 1), {}},
+        {"megabytes", itemTextOfLength(u"Huge"_s, 5'000'000), {}},
+        // The refused texts did not replace the last accepted one.
+        {"the last accepted again", itemTextOfLength(u"At Limit"_s, ItemTextLimit::maxLength), {}},
+        // Blanks around the text do not count: the limit applies to the trimmed text.
+        {"padded to over the limit",
+         u"\n"_s.repeated(10) + itemTextOfLength(u"Padded"_s, ItemTextLimit::maxLength) + u"  "_s,
+         {u"Padded"_s}},
+    };
+    for (const Case &c : cases) {
+        pasteboard.setString(c.text);
+        EXPECT_EQ(pollNames(), c.expected) << c.name;
+    }
 }
 
 TEST_F(ClipboardPollerTest, StopAndRestartPollOnTheTimerOnly)

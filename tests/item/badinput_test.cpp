@@ -8,13 +8,16 @@
 #include "item/itemparser.h"
 #include "item/itemsetupusecase.h"
 #include "item/setupresultjson.h"
+#include "parsing/itemtextlimit.h"
 #include "parsing/parseditemjson.h"
+#include "platform/jsonread.h"
 
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +69,8 @@ TEST_P(BadInputs, NeverCrashParsingOrSetUp)
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     QJsonDocument::fromJson(setupJson, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    // What the command line prints reads back to the same item.
+    EXPECT_EQ(parsedItemFromJson(JsonRead::parseObject(itemJson)), *item) << itemJson.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,6 +196,35 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const auto &item) {
                      ASSERT_TRUE(item);
                      EXPECT_EQ(item->sockets, std::nullopt); // the trimmed line lacks the prefix's blank
+                 }},
+        BadInput{"ItemLevelOfSixtyFourBits",
+                 []() -> QString {
+                     return ringHeader + u"Item Level: 9223372036854775807\nQuality: +9223372036854775807%"_s;
+                 },
+                 [](const auto &item) {
+                     ASSERT_TRUE(item);
+                     EXPECT_EQ(item->itemLevel, std::numeric_limits<qint64>::max());
+                     EXPECT_EQ(item->quality, std::numeric_limits<qint64>::max());
+                 }},
+        BadInput{"DamageAtTheEdgeOfDoubles",
+                 []() -> QString {
+                     return ringHeader +
+                            u"Physical Damage: 1e308-1e308\nElemental Damage: 1e308-1e308, 1e308-1e308"_s;
+                 },
+                 [](const auto &item) {
+                     ASSERT_TRUE(item);
+                     EXPECT_EQ(item->weaponPHYSICAL, 1e308);
+                     EXPECT_EQ(item->weaponELEMENTAL, std::nullopt); // the sum is beyond any double
+                 }},
+        BadInput{"MagicNameOfOneBaseRepeatedToTheTextLimit",
+                 []() -> QString {
+                     return QString(u"Item Class: Gloves\nRarity: Magic\n"_s + u"Mitts "_s.repeated(11000))
+                         .left(ItemTextLimit::maxLength);
+                 },
+                 [](const auto &item) {
+                     ASSERT_TRUE(item);
+                     EXPECT_EQ(item->baseType, u"Mitts"_s);
+                     EXPECT_EQ(item->category, u"Gloves"_s);
                  }},
         BadInput{"SeparatorLookalikes",
                  []() -> QString { return ringHeader + u"-------\n---------\n - - - -\n--------"_s; },

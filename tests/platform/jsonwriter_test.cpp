@@ -4,9 +4,12 @@
 #include "platform/jsonread.h"
 #include "platform/jsonwriter.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +82,62 @@ TEST(JsonRead, IntegersMustBeWholeAndFitSixtyFourBits)
     EXPECT_THROW(JsonRead::requireInteger(o, u"c"), DecodingError);
     EXPECT_EQ(JsonRead::requireInteger(o, u"d"), -9007199254740993LL);
     EXPECT_THROW(JsonRead::requireInteger(o, u"e"), DecodingError);
+}
+
+TEST(JsonRead, EveryIntegerOfSixtyFourBitsAndNothingBeyond)
+{
+    struct Row
+    {
+        const char *json;
+        std::optional<qint64> expected;
+    };
+    const Row rows[] = {
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"9223372036854775296", 9223372036854775296LL}, // 2^63 - 512: beyond a double's exact range
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", std::nullopt}, // 2^63
+        {"-1e19", std::nullopt},
+        {"4.0", 4},
+        {"1e18", 1'000'000'000'000'000'000LL},
+        {"-0", 0},
+        {"0.5", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const Row &row : rows) {
+        const QJsonObject o = JsonRead::parseObject(QByteArray(QByteArray(R"({"n":)") + row.json + "}"));
+        EXPECT_EQ(JsonRead::integerValue(o.value(u"n")), row.expected) << row.json;
+    }
+}
+
+TEST(JsonWriter, EveryTextReadsBackAsWritten)
+{
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    struct Row
+    {
+        const char *name;
+        QString text;
+        QByteArray json; // empty: not checked
+    };
+    const Row rows[] = {
+        {"lone high surrogate", QString(high), R"("\ud800")"},
+        {"lone low surrogate between letters", u"a"_s + low + u"b"_s, R"("a\udc00b")"},
+        {"a pair stays one character", QString(high) + low, "\"\xF0\x90\x80\x80\""},
+        {"high, then a pair", QString(high) + high + low, "\"\\ud800\xF0\x90\x80\x80\""},
+        {"low, then high at the end", QString(low) + high, R"("\udc00\ud800")"},
+        {"NUL and controls", u"a\0b\x1f"_s, R"("a\u0000b\u001f")"},
+    };
+    for (const Row &row : rows) {
+        JsonWriter w;
+        w.beginArray().value(row.text).endArray();
+        if (!row.json.isEmpty()) {
+            EXPECT_EQ(w.data(), "[" + row.json + "]") << row.name;
+        }
+        const QJsonArray back = QJsonDocument::fromJson(w.data()).array();
+        ASSERT_EQ(back.size(), 1) << row.name;
+        EXPECT_EQ(back.at(0).toString(), row.text) << row.name;
+    }
 }
 
 } // namespace

@@ -201,6 +201,21 @@ const Case cases[] = {
      []() -> QByteArray { return fetchOf(listing("L1", R"(,"explicitMods":["a\u0000b","\ud800"])")); },
      {},
      [](const TradeFetchResult &r) { EXPECT_EQ(r.result[0].item.explicitMods->size(), 2); }},
+    {"the largest 64-bit total",
+     Answer::search,
+     []() -> QByteArray { return QByteArray(R"({"id":"Q","total":9223372036854775807,"result":[]})"); },
+     {}},
+    {"a total one beyond 64 bits", Answer::search,
+     []() -> QByteArray { return QByteArray(R"({"id":"Q","total":9223372036854775808,"result":[]})"); },
+     u"Expected an integer at total"_s},
+    {"an escaped lone surrogate is written back as it came",
+     Answer::fetch,
+     []() -> QByteArray { return fetchOf(listing("L1", R"(,"explicitMods":["a\ud800b"])")); },
+     {},
+     [](const TradeFetchResult &r) {
+         EXPECT_EQ(r.result[0].item.explicitMods, QStringList{u"a"_s + QChar(0xD800) + u"b"_s});
+         EXPECT_EQ(TradeFetchResult::decode(toJson(r)), r);
+     }},
     {"truncated", Answer::fetch, []() -> QByteArray { return fetchOf(listing("L1")).left(100); },
      u"The data is not valid JSON"_s},
     {"empty body", Answer::search, []() -> QByteArray { return QByteArray(); },

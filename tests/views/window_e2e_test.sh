@@ -46,8 +46,10 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 wait_for . "$work/display" 50 || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
-# The player's own settings and picture cache stay untouched.
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+# The player's own settings and picture cache stay untouched, and a copy the player runs
+# (which holds the one-copy lock in the runtime folder) is not the one tested.
+mkdir -m 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
 
 "$bin/fake-trade-api" --port 0 >"$work/api" 2>/dev/null &
 pids+=($!)

@@ -3,6 +3,7 @@
 #include "app/cli/clicommon.h"
 
 #include "data/poedatabase.h"
+#include "parsing/itemtextlimit.h"
 
 #include <QFile>
 
@@ -64,9 +65,27 @@ const PoEDatabase *loadDatabase(const QCommandLineParser &parser)
     }
 }
 
-std::optional<QStringList> readInputs(const QStringList &files)
+namespace {
+// Reads no more than an item text can take, plus one byte to tell that there is more.
+InputText readBounded(QFile &file, const QString &where)
 {
-    QStringList texts;
+    // A pipe gives its bytes in pieces: read until the end or one byte past the limit.
+    QByteArray bytes;
+    while (bytes.size() <= ItemTextLimit::maxUtf8Bytes) {
+        const QByteArray more = file.read(ItemTextLimit::maxUtf8Bytes + 1 - bytes.size());
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    InputText input{where, QString::fromUtf8(bytes)};
+    input.isTooLong = bytes.size() > ItemTextLimit::maxUtf8Bytes || ItemTextLimit::exceeds(input.text);
+    return input;
+}
+} // namespace
+
+std::optional<QList<InputText>> readInputs(const QStringList &files)
+{
+    QList<InputText> inputs;
     if (files.isEmpty()) {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
@@ -74,8 +93,8 @@ std::optional<QStringList> readInputs(const QStringList &files)
             err().flush();
             return std::nullopt;
         }
-        texts.append(QString::fromUtf8(in.readAll()));
-        return texts;
+        inputs.append(readBounded(in, u"standard input"_s));
+        return inputs;
     }
     for (const QString &path : files) {
         QFile file(path);
@@ -84,9 +103,24 @@ std::optional<QStringList> readInputs(const QStringList &files)
             err().flush();
             return std::nullopt;
         }
-        texts.append(QString::fromUtf8(file.readAll()));
+        inputs.append(readBounded(file, path));
     }
-    return texts;
+    return inputs;
+}
+
+std::optional<ParsedItem> parseInput(const ItemParser &parser, const InputText &input, const QString &command)
+{
+    if (input.isTooLong) {
+        err() << u"tessivar-cli %1: %2 is too long to be a Path of Exile item (more than %3 characters)\n"_s
+                     .arg(command, input.where)
+                     .arg(ItemTextLimit::maxLength);
+        err().flush();
+        return std::nullopt;
+    }
+    std::optional<ParsedItem> item = parser.parse(input.text);
+    if (!item)
+        printNotAnItem(command, input.where);
+    return item;
 }
 
 void printNotAnItem(const QString &command, const QString &where)

@@ -2,7 +2,11 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "item/itemparser.h"
+#include "parsing/parseditem.h"
+
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -42,12 +46,27 @@ std::optional<int> parseArguments(QCommandLineParser &parser, const QString &com
  */
 const PoEDatabase *loadDatabase(const QCommandLineParser &parser);
 
+/** One item text given to a command, with where it came from. */
+struct InputText
+{
+    QString where; // the file's path, or "standard input"
+    QString text;  // decoded as UTF-8 (invalid bytes become U+FFFD)
+    /** Longer than any item (ItemTextLimit): read no further than needed to tell. */
+    bool isTooLong = false;
+};
+
 /**
- * The texts to work on: each file's bytes, or standard input's when there are no files,
- * decoded as UTF-8 (invalid bytes become U+FFFD). nullopt after printing the error when a
- * file cannot be read.
+ * The texts to work on: each file's, or standard input's when there are no files. nullopt
+ * after printing the error when a file cannot be read.
  */
-std::optional<QStringList> readInputs(const QStringList &files);
+std::optional<QList<InputText>> readInputs(const QStringList &files);
+
+/**
+ * The item in an input, or nullopt after saying on standard error why it is not one (too
+ * long to be an item, or not an item's text).
+ */
+std::optional<ParsedItem> parseInput(const ItemParser &parser, const InputText &input,
+                                     const QString &command);
 
 /** Says on standard error that the text from `where` is not an item, and why. */
 void printNotAnItem(const QString &command, const QString &where);

@@ -68,18 +68,16 @@ struct OneItem
  */
 std::variant<OneItem, int> readOneItem(const QCommandLineParser &parser)
 {
-    const QStringList files = parser.positionalArguments();
-    const std::optional<QStringList> texts = Cli::readInputs(files.mid(0, 1));
-    if (!texts)
+    const std::optional<QList<Cli::InputText>> inputs =
+        Cli::readInputs(parser.positionalArguments().mid(0, 1));
+    if (!inputs)
         return Cli::Usage;
     const PoEDatabase *database = Cli::loadDatabase(parser);
     if (!database)
         return Cli::DataUnavailable;
-    std::optional<ParsedItem> item = ItemParser(*database).parse(texts->first());
-    if (!item) {
-        Cli::printNotAnItem(u"compare"_s, files.isEmpty() ? u"standard input"_s : files.first());
+    std::optional<ParsedItem> item = Cli::parseInput(ItemParser(*database), inputs->first(), u"compare"_s);
+    if (!item)
         return Cli::NotAnItem;
-    }
     return OneItem{database, std::move(*item)};
 }
 

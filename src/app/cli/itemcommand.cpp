@@ -31,9 +31,8 @@ int runItemCommand(const QString &command, const QString &description, const QSt
             return *exit;
     }
 
-    const QStringList files = parser.positionalArguments();
-    const std::optional<QStringList> texts = readInputs(files);
-    if (!texts)
+    const std::optional<QList<InputText>> inputs = readInputs(parser.positionalArguments());
+    if (!inputs)
         return Usage;
     const PoEDatabase *database = loadDatabase(parser);
     if (!database)
@@ -41,15 +40,14 @@ int runItemCommand(const QString &command, const QString &description, const QSt
 
     const ItemParser itemParser(*database);
     int exitCode = Ok;
-    for (qsizetype i = 0; i < texts->size(); ++i) {
-        const std::optional<ParsedItem> item = itemParser.parse(texts->at(i));
+    for (const InputText &input : *inputs) {
+        const std::optional<ParsedItem> item = parseInput(itemParser, input, command);
         if (item) {
             out() << QString::fromUtf8(toJson(*database, *item)) << u'\n';
             continue;
         }
         out() << u"null\n"_s;
         exitCode = NotAnItem;
-        printNotAnItem(command, files.isEmpty() ? u"standard input"_s : files.at(i));
     }
     out().flush();
     err().flush();

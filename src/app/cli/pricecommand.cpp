@@ -42,9 +42,8 @@ int runPrice(const QStringList &arguments)
         Cli::err().flush();
         return Cli::Usage;
     }
-    const QStringList files = parser.positionalArguments();
-    const std::optional<QStringList> texts = Cli::readInputs(files);
-    if (!texts)
+    const std::optional<QList<Cli::InputText>> inputs = Cli::readInputs(parser.positionalArguments());
+    if (!inputs)
         return Cli::Usage;
     const PoEDatabase *database = Cli::loadDatabase(parser);
     if (!database)
@@ -56,13 +55,11 @@ int runPrice(const QStringList &arguments)
     PoETradeRepository repository(PoETradeAPI::shared(), *database);
     int exitCode = Cli::Ok;
     bool printedTable = false;
-    for (qsizetype i = 0; i < texts->size(); ++i) {
-        const QString where = files.isEmpty() ? u"standard input"_s : files.at(i);
+    for (const Cli::InputText &input : *inputs) {
         // Failures name their file when there are several.
-        const QString context = texts->size() > 1 ? where : QString();
-        const std::optional<ParsedItem> item = itemParser.parse(texts->at(i));
+        const QString context = inputs->size() > 1 ? input.where : QString();
+        const std::optional<ParsedItem> item = Cli::parseInput(itemParser, input, u"price"_s);
         if (!item) {
-            Cli::printNotAnItem(u"price"_s, where);
             if (json)
                 Cli::out() << u"null\n"_s;
             exitCode = std::max<int>(exitCode, Cli::NotAnItem);

@@ -21,10 +21,13 @@ class UpdateDialog : public QObject, public UpdaterUserDriver
     Q_OBJECT
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
     Q_PROPERTY(Status status READ status NOTIFY changed)
+    /** The dialog shows a new version. */
+    Q_PROPERTY(bool hasUpdate READ hasUpdate NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString version READ version NOTIFY changed)
     Q_PROPERTY(QString releaseNotes READ releaseNotes NOTIFY changed)
     Q_PROPERTY(QUrl releaseNotesUrl READ releaseNotesUrl NOTIFY changed)
+    Q_PROPERTY(bool canOpenReleaseNotes READ canOpenReleaseNotes NOTIFY changed)
     Q_PROPERTY(QUrl downloadUrl READ downloadUrl NOTIFY changed)
     Q_PROPERTY(bool canDownload READ canDownload NOTIFY changed)
 
@@ -46,11 +49,13 @@ public:
 
     bool isOpen() const { return m_isOpen; }
     Status status() const { return m_status; }
+    bool hasUpdate() const { return m_status == Status::updateAvailable; }
     QString message() const;
     QString version() const { return m_version; }
     QString releaseNotes() const { return m_releaseNotes; }
     /** The release notes' page, when the feed names an https one. */
     QUrl releaseNotesUrl() const { return m_releaseNotesUrl; }
+    bool canOpenReleaseNotes() const { return !m_releaseNotesUrl.isEmpty(); }
     /** The download: the enclosure's address, else the release's page; empty unless https. */
     QUrl downloadUrl() const { return m_downloadUrl; }
     bool canDownload() const { return !m_downloadUrl.isEmpty(); }

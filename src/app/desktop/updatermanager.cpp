@@ -18,7 +18,16 @@ AppcastUpdater::Settings UpdaterManager::buildSettings()
 
 UpdaterManager::UpdaterManager(QNetworkAccessManager *network, UrlOpener *opener,
                                AppcastUpdater::Settings settings, QObject *parent)
-    : QObject(parent), m_network(network), m_settings(std::move(settings)), m_dialog(opener)
+    : UpdaterManager(
+          [network, settings](UpdaterDelegate *delegate,
+                              UpdaterUserDriver *driver) -> std::unique_ptr<Updater> {
+              return std::make_unique<AppcastUpdater>(network, settings, delegate, driver);
+          },
+          settings.feedUrl, opener, parent)
+{}
+
+UpdaterManager::UpdaterManager(UpdaterFactory factory, QUrl feedUrl, UrlOpener *opener, QObject *parent)
+    : QObject(parent), m_feedUrl(std::move(feedUrl)), m_factory(std::move(factory)), m_dialog(opener)
 {
     qCInfo(lcApp, "UpdaterManager: initialized");
 }
@@ -44,7 +53,7 @@ void UpdaterManager::start()
     if (m_started)
         return;
     m_started = true;
-    const QUrl &feed = m_settings.feedUrl;
+    const QUrl &feed = m_feedUrl;
     if (feed.isEmpty()) {
         qCInfo(lcApp, "UpdaterManager: updates are not configured (this build has no update feed)");
         return;
@@ -56,7 +65,7 @@ void UpdaterManager::start()
     }
     qCInfo(lcApp, "UpdaterManager: starting updater controller...");
     UpdaterDelegate *delegate = this; // a private base, reachable from here only
-    m_updater = std::make_unique<AppcastUpdater>(m_network, m_settings, delegate, &m_dialog);
+    m_updater = m_factory(delegate, &m_dialog);
     qCInfo(lcApp, "UpdaterManager: updater controller started successfully");
     qCInfo(lcApp, "UpdaterManager: triggering probing update check...");
     m_updater->checkForUpdateInformation();

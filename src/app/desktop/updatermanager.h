@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,12 +33,20 @@ class UpdaterManager : public QObject, private UpdaterDelegate
     Q_PROPERTY(UpdateDialog *dialog READ dialog CONSTANT)
 
 public:
+    /** Makes the updater that reports to the delegate and shows its dialog through the driver. */
+    using UpdaterFactory = std::function<std::unique_ptr<Updater>(UpdaterDelegate *, UpdaterUserDriver *)>;
+
     /** The feed address and version of this build (BuildSettings), a daily check, the usual bounds. */
     static AppcastUpdater::Settings buildSettings();
 
     /** The manager and the opener must outlive this object. */
     UpdaterManager(QNetworkAccessManager *network, UrlOpener *opener,
                    AppcastUpdater::Settings settings = buildSettings(), QObject *parent = nullptr);
+    /**
+     * With an updater of another kind (the screenshots' staged one). The feed address decides
+     * as above whether start() makes it.
+     */
+    UpdaterManager(UpdaterFactory factory, QUrl feedUrl, UrlOpener *opener, QObject *parent = nullptr);
     ~UpdaterManager() override;
 
     bool isUpdateAvailable() const { return m_isUpdateAvailable; }
@@ -67,12 +76,12 @@ private:
 
     void setUpdateAvailable(bool available);
 
-    QNetworkAccessManager *m_network;
-    AppcastUpdater::Settings m_settings;
+    QUrl m_feedUrl;
+    UpdaterFactory m_factory;
     bool m_isUpdateAvailable = false;
     std::optional<QString> m_latestVersion;
     bool m_started = false;
     UpdateDialog m_dialog;
     // Last, so that it goes first: it reports to the dialog and to this object.
-    std::unique_ptr<AppcastUpdater> m_updater;
+    std::unique_ptr<Updater> m_updater;
 };

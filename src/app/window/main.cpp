@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 // tessivar: the price-check window beside the game.
+#include "app/desktop/singleinstance.h"
 #include "app/window/quitonsignal.h"
 #include "app/window/screenshotmode.h"
 #include "app/window/tessivarapp.h"
@@ -43,6 +44,7 @@ const char usage[] =
     "  --trace               print timing and search events on standard output\n"
     "  --version             print the version\n"
     "  --help                print this help\n\n"
+    "Only one copy runs at a time: starting Tessivar again brings its window to the front.\n"
     "The trade service's address comes from TESSIVAR_TRADE_API_URL when it is set.\n"
     "The command-line front end is tessivar-cli (tessivar-cli --help).\n"
     "Exit codes: 0 ok, 1 the window or the pictures failed, 2 usage or no display.\n";
@@ -123,7 +125,8 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationName(u"Tessivar"_s);
     QGuiApplication::setOrganizationName(u"Tessivar"_s);
     QGuiApplication::setApplicationVersion(BuildSettings::appVersion());
-    QGuiApplication::setDesktopFileName(u"tessivar"_s);
+    // The menu entry (packaging/org.tessivar.Tessivar.desktop) gives the window its icon and name.
+    QGuiApplication::setDesktopFileName(u"org.tessivar.Tessivar"_s);
 
     QCommandLineParser parser;
     parser.addOption({u"data-dir"_s, u"Game data folder."_s, u"DIR"_s});
@@ -150,10 +153,28 @@ int main(int argc, char **argv)
     }
 
     QuitOnSignal::install();
-    TessivarApp tessivar(options);
-    if (parser.isSet(u"self-test"_s))
+    if (parser.isSet(u"self-test"_s)) {
+        // Beside a running copy, as the tests are.
+        TessivarApp tessivar(options);
         return runSelfTest(tessivar);
+    }
+
+    // Two copies would search every copied item twice against the trade site's limit.
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Outcome::primary:
+        break;
+    case SingleInstance::Outcome::raisedOther:
+        std::fputs("tessivar: Tessivar is already running; its window was brought to the front.\n", stderr);
+        return Ok;
+    case SingleInstance::Outcome::failed:
+        std::fprintf(stderr, "tessivar: %s Starting anyway.\n", qUtf8Printable(instance.errorString()));
+        break;
+    }
+
+    TessivarApp tessivar(options);
     if (!tessivar.window())
         return Failed;
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &tessivar, &TessivarApp::raise);
     return QGuiApplication::exec();
 }

@@ -5,11 +5,14 @@
 #include "app/appsettings.h"
 #include "app/appviewmodel.h"
 #include "app/clipboardpoller.h"
+#include "app/desktop/donationservice.h"
+#include "app/desktop/updatermanager.h"
 #include "app/window/screenshotscenes.h"
 #include "data/poedatabase.h"
 #include "item/itemparser.h"
 #include "platform/urlopener.h"
 #include "trade/mockleaguerepository.h"
+#include "views/desktopservices.h"
 #include "views/iconnetwork.h"
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
@@ -51,11 +54,43 @@ public:
     }
 };
 
+// The update check finds what the scene announces, at once.
+class StagedUpdater : public Updater
+{
+public:
+    StagedUpdater(UpdaterDelegate *delegate, UpdaterUserDriver *userDriver)
+        : m_delegate(delegate), m_userDriver(userDriver)
+    {}
+    std::optional<AppcastItem> update;
+
+    void checkForUpdateInformation() override { report(false); }
+    void checkForUpdates() override { report(true); }
+
+private:
+    void report(bool show)
+    {
+        if (update) {
+            m_delegate->didFindValidUpdate(*update);
+            if (show)
+                m_userDriver->showUpdateFound(*update);
+        } else {
+            m_delegate->didNotFindUpdate();
+            if (show)
+                m_userDriver->showUpToDate();
+        }
+        m_delegate->didFinishUpdateCycle(std::nullopt);
+    }
+
+    UpdaterDelegate *m_delegate;
+    UpdaterUserDriver *m_userDriver;
+};
+
 class Stage : public ScreenshotStage
 {
 public:
-    Stage(AppViewModel &vm, MockClipboardPoller &poller, StagedTradeRepository &trade)
-        : m_vm(vm), m_poller(poller), m_trade(trade)
+    Stage(AppViewModel &vm, MockClipboardPoller &poller, StagedTradeRepository &trade,
+          UpdaterManager &updates, StagedUpdater *&updater)
+        : m_vm(vm), m_poller(poller), m_trade(trade), m_updates(updates), m_updater(updater)
     {}
     AppViewModel &viewModel() override { return m_vm; }
     void copyItem(const QString &itemText) override
@@ -70,11 +105,27 @@ public:
     {
         m_trade.answer = std::move(answer);
     }
+    void announceUpdate(const QString &version, const QString &releaseNotes) override
+    {
+        if (!m_updater)
+            return; // the waiting screen has not started the check
+        AppcastItem item;
+        item.versionString = item.displayVersionString = version;
+        item.version = AppVersion::parse(version).value_or(AppVersion());
+        item.itemDescription = releaseNotes;
+        item.fileURL = QUrl(u"https://example.org/tessivar_%1_amd64.deb"_s.arg(version));
+        item.releaseNotesURL = QUrl(u"https://example.org/releases/%1"_s.arg(version));
+        m_updater->update = item;
+        m_updater->checkForUpdateInformation();
+    }
+    void openUpdateDialog() override { m_updates.checkForUpdates(); }
 
 private:
     AppViewModel &m_vm;
     MockClipboardPoller &m_poller;
     StagedTradeRepository &m_trade;
+    UpdaterManager &m_updates;
+    StagedUpdater *&m_updater;
 };
 
 QPalette palette(bool dark)
@@ -118,6 +169,17 @@ bool writeScene(const ScreenshotScene &scene, const QDir &directory, IconNetwork
         QList<LeagueOption>{{u"Mirage"_s, true}, {u"Hardcore Mirage"_s, true}, {u"Standard"_s, true}});
     AppViewModel vm(PoEDatabase::shared(), trade, leagues, &poller, &opener);
     ViewServices::set({&vm, &settings, &PoEDatabase::shared()});
+    StagedUpdater *updater = nullptr;
+    UpdaterManager updates(
+        [&updater](UpdaterDelegate *delegate, UpdaterUserDriver *userDriver) {
+            auto staged = std::make_unique<StagedUpdater>(delegate, userDriver);
+            updater = staged.get();
+            return std::unique_ptr<Updater>(std::move(staged));
+        },
+        QUrl(u"https://example.org/appcast.xml"_s), &opener);
+    // The donate button shows as in the window: when this build names a donation page.
+    DonationService donation(nullptr, &opener);
+    DesktopServices::set({&updates, &donation});
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = ViewsEngine::loadMainWindow(engine, &pictures);
@@ -127,7 +189,7 @@ bool writeScene(const ScreenshotScene &scene, const QDir &directory, IconNetwork
     window->resize(scene.size);
     window->show();
     settle([&vm] { return !vm.isLoadingLeagues(); });
-    Stage stage(vm, poller, *trade);
+    Stage stage(vm, poller, *trade, updates, updater);
     if (scene.prepare)
         scene.prepare(stage);
 

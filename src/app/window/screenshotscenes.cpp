@@ -50,6 +50,12 @@ const QString divineOrbs =
     u"--------\n"
     u"Right click this item then left click a magic, rare or unique item to apply it.\n"_s;
 
+const QString releaseNotes = u"<h2>Tessivar 0.2.0</h2><ul>"
+                             u"<li>Gems are priced by their level and quality.</li>"
+                             u"<li>Cluster jewels and anointed amulets find their exact listings.</li>"
+                             u"<li>Starting Tessivar again brings its window to the front.</li>"
+                             u"</ul>"_s;
+
 TradeFetchResult::ItemListing listing(int index, std::optional<double> price, const QString &currency,
                                       const QString &character, const QString &status, qint64 secondsAgo)
 {
@@ -158,6 +164,19 @@ const QList<ScreenshotScene> &screenshotScenes()
              stage.viewModel().performSearch();
          }},
         {u"settings"_s, {1100, 700}, true, true, {}},
+        {u"update-available"_s,
+         {1100, 700},
+         true,
+         false,
+         [](ScreenshotStage &stage) { stage.announceUpdate(u"0.2.0"_s, releaseNotes); }},
+        {u"update-dialog"_s,
+         {560, 800},
+         false,
+         false,
+         [](ScreenshotStage &stage) {
+             stage.announceUpdate(u"0.2.0"_s, releaseNotes);
+             stage.openUpdateDialog();
+         }},
     };
     return scenes;
 }

@@ -24,6 +24,10 @@ public:
     virtual void copyItem(const QString &itemText) = 0;
     /** How the following searches end: with this result, or with this error. */
     virtual void answerSearchesWith(std::variant<TradeResult, std::exception_ptr> answer) = 0;
+    /** The update check finds this newer version with these release notes: the banner shows. */
+    virtual void announceUpdate(const QString &version, const QString &releaseNotes) = 0;
+    /** The player presses the update banner: the updater's dialog opens. */
+    virtual void openUpdateDialog() = 0;
 };
 
 /** One picture of the screenshot mode. */

@@ -11,6 +11,7 @@
 #include "trade/leaguerepository.h"
 #include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
+#include "views/desktopservices.h"
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
 
@@ -19,6 +20,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +33,9 @@ TessivarApp::TessivarApp(const Options &options, QObject *parent)
         m_database, std::make_shared<PoETradeRepository>(PoETradeAPI::shared(), m_database),
         LeagueRepository::shared(), &m_poller, &m_urlOpener);
     ViewServices::set({m_viewModel.get(), &m_settings, &m_database});
-    if (options.trace)
+    DesktopServices::set({&m_updater, &m_donation});
+    m_trace = options.trace;
+    if (m_trace)
         traceEvents();
 
     m_window = ViewsEngine::loadMainWindow(*m_engine, &m_pictures);
@@ -57,6 +61,7 @@ const PoEDatabase &TessivarApp::loadResources(const Options &options)
 
 TessivarApp::~TessivarApp()
 {
+    DesktopServices::set({});
     m_windowAccessor.reset(); // keeps the frame while the window still exists
     m_engine.reset();         // the views go before what they show
     m_viewModel.reset();      // cancels a search or league load still running
@@ -73,6 +78,18 @@ void trace(const QString &line)
     std::fflush(stdout);
 }
 } // namespace
+
+void TessivarApp::raise()
+{
+    if (!m_window)
+        return;
+    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+    if (m_trace)
+        trace(u"window-raised"_s);
+}
 
 void TessivarApp::traceEvents()
 {
@@ -95,7 +112,13 @@ void TessivarApp::traceEvents()
         [this](QObject *object) {
             if (auto *window = qobject_cast<QQuickWindow *>(object))
                 connect(
-                    window, &QQuickWindow::frameSwapped, this, [] { trace(u"first-frame"_s); },
+                    window, &QQuickWindow::frameSwapped, this,
+                    [] {
+                        // CPU time spent so far (all threads): unlike the clock, it does not grow
+                        // when other programs load the machine.
+                        const auto cpuMs = qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+                        trace(u"first-frame cpu-ms=%1"_s.arg(cpuMs));
+                    },
                     Qt::SingleShotConnection);
         },
         Qt::SingleShotConnection);

@@ -4,10 +4,13 @@
 
 #include "app/appsettings.h"
 #include "app/clipboardpoller.h"
+#include "app/desktop/donationservice.h"
+#include "app/desktop/updatermanager.h"
 #include "platform/qtpasteboard.h"
 #include "platform/urlopener.h"
 #include "views/iconnetwork.h"
 
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QQmlApplicationEngine>
 
@@ -45,13 +48,22 @@ public:
     /** The main window, or nullptr when the views failed to load. */
     QQuickWindow *window() const { return m_window; }
     QQmlApplicationEngine &engine() { return *m_engine; }
+    UpdaterManager &updater() { return m_updater; }
+
+    /** Brings the window to the front: a second start of Tessivar asked for it. */
+    void raise();
 
 private:
     void traceEvents();
+    bool m_trace = false;
 
     const PoEDatabase &m_database;
     AppSettings m_settings;
     DesktopUrlOpener m_urlOpener;
+    // The update feed and the donation service; the trade client has its own.
+    QNetworkAccessManager m_network;
+    UpdaterManager m_updater{&m_network, &m_urlOpener};
+    DonationService m_donation{&m_network, &m_urlOpener};
     QtPasteboard m_pasteboard;
     ClipboardPoller m_poller;
     IconNetworkFactory m_pictures;

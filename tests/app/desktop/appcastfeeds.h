@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString> // with QT_USE_QSTRINGBUILDER, the concatenations below need it
 
 /** Update feeds for tests, in the appcast form. */
 namespace AppcastFeeds {

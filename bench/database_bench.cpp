@@ -110,6 +110,34 @@ void BM_LoadGeneratedDatabase(benchmark::State &state)
 }
 BENCHMARK(BM_LoadGeneratedDatabase)->Unit(benchmark::kMillisecond);
 
+// Items files made of nothing but trade-tag lines (the one bulk pass at load decodes each),
+// at 50,000, 100,000 and 200,000 lines: the time per line stays the same when the load is
+// linear.
+void BM_LoadTradeTagLines(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QByteArrayList items;
+    for (qint64 i = 0; i < state.range(0); ++i) {
+        const QByteArray n = QByteArray::number(i);
+        items.append(R"({"name":"Orb )" + n + R"(","refName":"Orb )" + n +
+                     R"(","namespace":"ITEM","icon":"https://img/orb.png","tradeTag":"orb-)" + n +
+                     R"(","exchangeable":true})");
+    }
+    const QString error = IndexWriter::writeDatabase(dir.path(), items.join('\n'), {});
+    if (!error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    for (auto _ : state) {
+        PoEDatabase db;
+        db.load(dir.path());
+        benchmark::DoNotOptimize(db.isLoaded());
+    }
+    state.counters["per_line"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadTradeTagLines)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
 void BM_FindStatByMatchStr(benchmark::State &state)
 {
     const PoEDatabase &db = Database::instance().db();

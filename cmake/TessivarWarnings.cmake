@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Settings every target of the project shares: warnings, Qt's strict string rules,
-# and the sanitizers of the "asan" preset.
+# the sanitizers of the "asan" preset and the fuzzing instrumentation of the "fuzz" preset.
 
 add_library(tessivar_settings INTERFACE)
 target_compile_options(tessivar_settings INTERFACE -Wall -Wextra -Wpedantic)
@@ -18,4 +18,8 @@ if(TESSIVAR_SANITIZE)
     target_compile_options(tessivar_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                        -fno-sanitize-recover=undefined)
     target_link_options(tessivar_settings INTERFACE -fsanitize=address,undefined)
+endif()
+if(TESSIVAR_FUZZ)
+    # Coverage for libFuzzer in every library; only the fuzz targets link its driver.
+    target_compile_options(tessivar_settings INTERFACE -fsanitize=fuzzer-no-link)
 endif()

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages Tessivar needs to build, test and run.
 # Safe to run again: when everything is present it only checks and returns.
+# Packages named as arguments are installed as well (./dev fuzz adds clang's fuzzing runtime).
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,7 @@ packages=(
     xvfb xauth x11-utils xclip xdotool imagemagick curl
     # the Debian package (cpack -G DEB) and the checks it passes
     dpkg-dev desktop-file-utils appstream lintian
+    "$@"
 )
 
 missing=()

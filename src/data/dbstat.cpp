@@ -6,6 +6,8 @@
 #include "platform/jsonread.h"
 #include "platform/jsonwriter.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 using namespace JsonRead;
 
@@ -26,6 +28,17 @@ StatTradeInfo tradeFromJson(const QJsonObject &o, const QString &path)
     const QJsonObject ids = requireObject(o, u"ids", path);
     for (auto it = ids.begin(); it != ids.end(); ++it)
         trade.ids.insert(it.key(), toStringList(it.value(), childPath(idsPath, it.key())));
+    if (const auto options = optionalArray(o, u"options", path)) {
+        const QString optionsPath = childPath(path, u"options");
+        QList<StatOption> list;
+        list.reserve(options->size());
+        for (qsizetype i = 0; i < options->size(); ++i) {
+            const QString p = indexPath(optionsPath, i);
+            const QJsonObject option = toObject(options->at(i), p);
+            list.append(StatOption{requireInteger(option, u"id", p), requireString(option, u"text", p)});
+        }
+        trade.options = std::move(list);
+    }
     return trade;
 }
 
@@ -142,6 +155,12 @@ void writeJson(JsonWriter &w, const DBStat &s)
     for (auto it = s.trade.ids.cbegin(); it != s.trade.ids.cend(); ++it)
         w.member(it.key(), it.value());
     w.endObject();
+    if (s.trade.options) {
+        w.key(u"options").beginArray();
+        for (const StatOption &option : *s.trade.options)
+            w.beginObject().member(u"id", option.id).member(u"text", option.text).endObject();
+        w.endArray();
+    }
     w.endObject();
     w.endObject();
 }
@@ -170,4 +189,29 @@ void writeJson(JsonWriter &w, const DBStatGroup &g)
 void writeJson(JsonWriter &w, const DBStatOrGroup &record)
 {
     std::visit([&w](const auto &r) { writeJson(w, r); }, record);
+}
+
+QString statChoiceText(QStringView tradeText, QStringView choice)
+{
+    const qsizetype slot = tradeText.indexOf(u'#');
+    if (slot < 0 || tradeText.indexOf(u'#', slot + 1) >= 0)
+        return {};
+    const QStringView before = tradeText.first(slot);
+    const QStringView after = tradeText.sliced(slot + 1);
+    if (tradeText.contains(u'\n'))
+        return before + choice + after;
+    QString out;
+    for (const QStringView line : choice.split(u'\n')) {
+        if (!out.isEmpty())
+            out += u'\n';
+        out += before + line + after;
+    }
+    return out;
+}
+
+QString statTextWithoutNote(const QString &tradeText)
+{
+    static const QRegularExpression note(uR"(^(.*#.*) \([^()#]+\)$)"_s);
+    const QRegularExpressionMatch m = note.match(tradeText);
+    return m.hasMatch() ? m.captured(1) : QString();
 }

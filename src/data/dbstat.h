@@ -24,13 +24,36 @@ struct StatMatcher
     bool operator==(const StatMatcher &) const = default;
 };
 
+/** One choice of a stat that takes a choice instead of a number ("Entropy" of "Allocates #"). */
+struct StatOption
+{
+    qint64 id = 0; // what a search sends as the stat's value
+    QString text;  // lines joined by "\n" for a choice that spans several
+    bool operator==(const StatOption &) const = default;
+};
+
 struct StatTradeInfo
 {
     std::optional<bool> inverted; // the trade service counts the stat with the opposite sign
     std::optional<bool> option;
-    QMap<QString, QStringList> ids; // modifier type name -> trade stat ids
+    QMap<QString, QStringList> ids;                          // modifier type name -> trade stat ids
+    std::optional<QList<StatOption>> options = std::nullopt; // JSON "options": the choices of an option stat
     bool operator==(const StatTradeInfo &) const = default;
 };
+
+/**
+ * The text item lines show for one choice of an option stat: the stat's trade text with the
+ * choice in place of its one "#" ("Allocates #" + "Entropy" -> "Allocates Entropy"). A choice
+ * of several lines fills a one-line text once per line, the lines joined by "\n", as the game
+ * writes them. Empty when the text does not have exactly one "#".
+ */
+QString statChoiceText(QStringView tradeText, QStringView choice);
+
+/**
+ * The trade text without a trailing note in brackets that item lines do not show ("Your
+ * Maps contain # (Master)" -> "Your Maps contain #"); empty when it has no such note.
+ */
+QString statTextWithoutNote(const QString &tradeText);
 
 struct RingAnointment
 {

@@ -4,6 +4,7 @@
 
 #include "data/poedatabase.h"
 #include "parsing/clientstrings.h"
+#include "parsing/gemparser.h"
 #include "parsing/itemcategory.h"
 #include "parsing/itemtext.h"
 
@@ -69,6 +70,12 @@ void adopt(ParsedItem &item, const BaseType &record)
     item.exchangeable = record.exchangeable.value_or(false);
     if (record.craftable)
         item.category = record.craftable->category;
+    // The trade service lists a transfigured gem as its ordinary gem with a discriminator.
+    if (record.gem && record.gem->transfigured.value_or(false) && record.gem->normalVariant &&
+        record.tradeDisc) {
+        item.baseType = record.gem->normalVariant;
+        item.tradeDisc = record.tradeDisc;
+    }
 }
 
 // A unique's base type, category and trade data come from the record of its base.
@@ -164,6 +171,10 @@ std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &sectio
             item.mapInfo->tier = map.tier;
         }
         item.mapBlighted = map.blighted;
+    } else if (GemParser::isGemClass(itemClass)) {
+        // Gems have no rarity; the class says what they are even when the database does not
+        // know the gem (a record's own category still wins below).
+        item.category = ItemCategory::gem.toString();
     }
 
     item.name = name;
@@ -180,10 +191,21 @@ std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &sectio
         if (const std::optional<BaseType> record = firstRecord(db.findItemByRef(u"UNIQUE", name))) {
             adopt(item, *record);
             resolveUniqueBase(db, item, *record);
+        } else if (const std::optional<BaseType> base =
+                       firstRecord(db.findItemByRef(u"ITEM", typeLine.value_or(name)))) {
+            // A unique the database does not know, or an unidentified one (its only name line
+            // is its base): the base still gives category and art.
+            item.baseType = base->refName;
+            adopt(item, *base);
         }
     } else if (const std::optional<BaseType> record =
                    firstRecord(db.findItemByRef(u"ITEM", typeLine.value_or(name)))) {
         adopt(item, *record);
+    } else if (const std::optional<BaseType> base = magicBasetype(db, typeLine.value_or(name))) {
+        // "Superior Ezomyte Tower Shield", "Synthesised Two-Stone Ring": a word before the
+        // base's name, so the base is found the way a magic item's is.
+        item.baseType = base->refName;
+        adopt(item, *base);
     }
     return item;
 }

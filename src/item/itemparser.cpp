@@ -6,6 +6,8 @@
 #include "item/modifiersparser.h"
 #include "parsing/clientstrings.h"
 #include "parsing/flaskparser.h"
+#include "parsing/gemparser.h"
+#include "parsing/itemcategory.h"
 #include "parsing/itemstateparser.h"
 #include "parsing/mapparser.h"
 #include "parsing/propertiesparser.h"
@@ -82,13 +84,19 @@ std::optional<ParsedItem> ItemParser::parse(const QString &clipboard) const
     if (!classLine.contains(u':'))
         item->subCategoryText = classLine;
 
+    // A gem's level is in its first properties section; its other sections describe the
+    // skill and the effects of quality, which are not modifiers of the gem.
+    const bool isGem = item->category == ItemCategory::gem;
+    if (isGem)
+        GemParser::parseLevel(sections.at(1), *item);
+
     for (qsizetype i = 1; i < sections.size(); ++i) {
         const QStringList &section = sections.at(i);
         PropertiesParser::parse(section, *item);
         SocketsParser::parse(section, *item);
         ItemStateParser::parse(section, *item);
         MapParser::parse(section, *item);
-        if (!FlaskParser::parse(section, *item))
+        if (!FlaskParser::parse(section, *item) && !isGem)
             ModifiersParser::parse(*m_database, section, *item);
     }
     return item;

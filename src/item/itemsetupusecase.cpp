@@ -198,6 +198,9 @@ SetupResult setup(const PoEDatabase &db, const ParsedItem &item)
     result.useQuality = toggles.useQuality;
     result.itemLevelMin = MinRollCalculator::percentageOf(item.itemLevel);
     result.qualityMin = MinRollCalculator::percentageOf(item.quality);
+    // Gem levels are few and prices jump at each, so the level itself is the minimum.
+    result.useGemLevel = item.gemLevel.has_value();
+    result.gemLevelMin = item.gemLevel;
     result.useSockets = item.sockets && item.sockets->linked;
     result.useWhiteSockets = item.sockets && item.sockets->white > 0;
     result.useCorrupted = !item.isCorrupted;

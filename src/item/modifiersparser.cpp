@@ -103,16 +103,30 @@ std::optional<DBStat> resolveStat(const DBStatGroup &group, ModifierType modType
 
 namespace {
 // A signed number with an optional decimal part, optionally followed by the roll range
-// of an advanced copy: "45(40-50)", "-10(-12--9)", "10(10)". Not after a digit or ")".
+// of an advanced copy: "45(40-50)", "-10(-12--9)" (each end with its own sign), "10(10)".
+// Not after a digit or ")".
 // Each end of the range is at most 64 characters long (real ones have a few): unbounded,
 // every number followed by "(" would scan to the end of the line for its ")", and a long
 // line of "1(1(1(..." would take quadratic time.
 const QRegularExpression &numberPattern()
 {
     static const QRegularExpression pattern(
-        uR"re((?<!\d|\))([+-]?\d+(?:\.\d+)?)(?:\(([^)-]{0,64})(?:-([^)]{1,64}))?\))?)re"_s);
+        uR"re((?<!\d|\))([+-]?\d+(?:\.\d+)?)(?:\(([+-]?[^)-]{0,64})(?:-([^)]{1,64}))?\))?)re"_s);
     return pattern;
 }
+
+// The range an advanced copy writes after a word: "(Cadiro-Victario)" right after a letter,
+// or after a blank when the word is several ("Raised Spiders (Animated Weapons-Holy Armaments)").
+const QRegularExpression &wordRangePattern()
+{
+    static const QRegularExpression pattern(
+        uR"re((?<=\p{L}) ?\(\p{L}[\p{L}' ]{0,63}-\p{L}[\p{L}' ]{0,63}\))re"_s);
+    return pattern;
+}
+
+// The most lines after the first that one stat's text spans in the game data (the Maven's
+// texts have five lines in all).
+constexpr qsizetype maxExtraLines = 4;
 
 struct KindSuffix
 {
@@ -129,26 +143,42 @@ constexpr std::array<KindSuffix, 5> kindSuffixes{{
     {u" (crafted)", ModifierType::crafted},
 }};
 
+// Words of an advanced copy's modifier header and the kind they name, tested in this order;
+// a header with none of them ("{ Prefix Modifier ... }", "{ Unique Modifier }") is explicit.
+constexpr std::array<KindSuffix, 6> headerWords{{
+    {u"Master Crafted", ModifierType::crafted},
+    {u"Fractured", ModifierType::fractured},
+    {u"Enchant", ModifierType::enchant},
+    {u"Scourge", ModifierType::scourge},
+    {u"Veiled", ModifierType::veiled},
+    {u"Implicit", ModifierType::implicit},
+}};
+
 struct LineText
 {
     ModifierType type = ModifierType::explicit_;
     QString text; // what is looked up: the line without its kind suffix and without the unscalable marker
 };
 
-LineText lineText(const QString &line)
+// The line's kind by its suffix, else the one of the header above it, else explicit.
+LineText lineText(const QString &line, std::optional<ModifierType> headerKind)
 {
     LineText result;
-    QStringView text(line);
+    result.type = headerKind.value_or(ModifierType::explicit_);
+    // Advanced copies mark some values as unscalable; no stat text carries the marker. It
+    // goes first, so the kind suffix is found on either side of it.
+    result.text = ItemText::removeAll(line, ClientStrings::UNSCALABLE_VALUE);
     for (const KindSuffix &suffix : kindSuffixes) {
-        if (text.endsWith(suffix.text)) {
+        if (result.text.endsWith(suffix.text)) {
             result.type = suffix.type;
-            text.chop(suffix.text.size());
+            result.text.chop(suffix.text.size());
             break;
         }
     }
-    result.text = text.toString();
-    // Advanced copies mark some values as unscalable; no stat text carries the marker.
-    result.text = ItemText::removeAll(std::move(result.text), ClientStrings::UNSCALABLE_VALUE);
+    // Advanced copies give words their range too: "commemorate Cadiro(Cadiro-Victario)". The
+    // range is no part of the stat's text.
+    if (result.text.contains(u'('))
+        result.text.remove(wordRangePattern());
     return result;
 }
 
@@ -195,6 +225,39 @@ StatRoll rollOf(const ParsedValue &first, const DBStat &stat, QStringView placeh
     return roll;
 }
 
+// The id of the option stat's choice whose text the line shows; nullopt when none does.
+std::optional<qint64> choiceOf(const DBStat &stat, const QString &text)
+{
+    const QString withoutNote = statTextWithoutNote(stat.ref);
+    for (const StatOption &option : *stat.trade.options) {
+        if (statChoiceText(stat.ref, option.text) == text || statChoiceText(withoutNote, option.text) == text)
+            return option.id;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ModifierType> modifierHeaderKind(QStringView line)
+{
+    if (line.size() < 4 || !line.startsWith(u"{ ") || !line.endsWith(u" }"))
+        return std::nullopt; // "{ }" would be both ends at once
+    // The title before the affix's quoted name and the " — " of its tags.
+    QStringView title = line.sliced(2, line.size() - 4);
+    for (const QStringView end : {QStringView(u"\""), QStringView(u" \u2014 ")}) {
+        if (const qsizetype at = title.indexOf(end); at >= 0)
+            title = title.first(at);
+    }
+    if (!title.contains(u"Modifier"))
+        return std::nullopt;
+    for (const KindSuffix &word : headerWords) {
+        if (title.contains(word.text))
+            return word.type;
+    }
+    return ModifierType::explicit_;
+}
+
+namespace {
 // The stat one line (or two joined lines) shows, or nullopt when nothing in the database
 // matches it for its kind.
 std::optional<ParsedStat> matchText(const PoEDatabase &db, const QString &text, ModifierType type,
@@ -218,8 +281,13 @@ std::optional<ParsedStat> matchText(const PoEDatabase &db, const QString &text, 
     parsed.statRef = stat->ref;
     parsed.text = wholeText;
     parsed.tradeId = std::move(*tradeIds);
-    if (!placeholder.values.isEmpty())
+    if (stat->trade.options) {
+        // The line names a choice, not a number: "Allocates Entropy". Numbers in the choice's
+        // text ("12% increased Fire Damage") are part of its name, not a roll.
+        parsed.option = choiceOf(*stat, text);
+    } else if (!placeholder.values.isEmpty()) {
         parsed.roll = rollOf(placeholder.values.first(), *stat, placeholder.placeholderString, text, item);
+    }
     parsed.disabled = true; // the item set-up decides what is searched for
     return parsed;
 }
@@ -296,31 +364,42 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
 void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
 {
     FiledStats filed;
+    std::optional<ModifierType> headerKind; // of the advanced copy's header above the line
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QString &line = section.at(i);
-        const LineText first = lineText(line);
+        if (const std::optional<ModifierType> kind = modifierHeaderKind(line)) {
+            headerKind = kind;
+            continue;
+        }
+        const LineText first = lineText(line, headerKind);
         if (std::optional<ParsedStat> stat = matchText(db, first.text, first.type, line, item)) {
             if (first.type == ModifierType::fractured)
                 item.isFractured = true;
             filed.add(first.type, std::move(*stat));
             continue;
         }
-        // The game data holds some stats whose text spans two lines ("Immunity to Freeze and
-        // Chill during Effect" + "Removes Freeze and Chill on use"); the copied text shows
-        // them as two lines of the same kind, the database as one text joined by "\n".
-        if (i + 1 >= section.size())
-            continue;
-        const QString &nextLine = section.at(i + 1);
-        const LineText second = lineText(nextLine);
-        if (second.type != first.type)
-            continue;
-        const QString joinedText = first.text + u'\n' + second.text;
-        if (std::optional<ParsedStat> stat =
-                matchText(db, joinedText, second.type, line + u'\n' + nextLine, item)) {
-            if (second.type == ModifierType::fractured)
-                item.isFractured = true;
-            filed.add(second.type, std::move(*stat));
-            ++i; // the next line belongs to this stat
+        // The game data holds some stats whose text spans several lines ("Immunity to Freeze
+        // and Chill during Effect" + "Removes Freeze and Chill on use"; a blighted map's three
+        // implicit lines); the copied text shows them as lines of one kind, the database as
+        // one text joined by "\n". The shortest run of following lines that matches wins.
+        QString joinedText = first.text;
+        QString joinedLines = line;
+        for (qsizetype j = i + 1; j < section.size() && j <= i + maxExtraLines; ++j) {
+            const QString &nextLine = section.at(j);
+            if (modifierHeaderKind(nextLine))
+                break; // the next modifier starts there
+            const LineText next = lineText(nextLine, headerKind);
+            if (next.type != first.type)
+                break;
+            joinedText += u'\n' + next.text;
+            joinedLines += u'\n' + nextLine;
+            if (std::optional<ParsedStat> stat = matchText(db, joinedText, first.type, joinedLines, item)) {
+                if (first.type == ModifierType::fractured)
+                    item.isFractured = true;
+                filed.add(first.type, std::move(*stat));
+                i = j; // the following lines belong to this stat
+                break;
+            }
         }
     }
     filed.mergeInto(item);

@@ -40,15 +40,23 @@ struct PlaceholderText
 PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line);
 
 /**
+ * The kind of modifier an advanced copy's header line names for the lines under it:
+ * "{ Implicit Modifier }", "{ Master Crafted Suffix Modifier "of Craft" (Rank: 2) — Life }"
+ * and so on; explicit for prefixes, suffixes and unique modifiers. nullopt when the line is
+ * no such header.
+ */
+std::optional<ModifierType> modifierHeaderKind(QStringView line);
+
+/**
  * Matches every line of a section against the stats (by its placeholder text, then by the
  * text itself) and files the matched stats under their modifier kind in the item, after
  * the item's modifiers of the same kind. Unmatched lines are dropped. Every stat starts
  * disabled; rolls get bounds and a lower bound by the item's rarity.
  *
- * Two extensions of the plain line-by-line match: the advanced copy's " — Unscalable
- * Value" marker is left out of the text that is looked up, and a line that matches
- * nothing is tried together with the next line of the same kind, for stats whose text
- * spans two lines.
+ * Extensions of the plain line-by-line match: a line without a kind suffix takes the kind
+ * of the advanced copy's header above it (a suffix still wins); the " — Unscalable Value"
+ * marker is left out of the text that is looked up; and a line that matches nothing is
+ * tried together with the next line of the same kind, for stats whose text spans two lines.
  */
 void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item);
 

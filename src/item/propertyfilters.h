@@ -20,6 +20,9 @@
     FLAG(useQuality, UseQuality)                                                                             \
     BOUND(qualityMin, QualityMin)                                                                            \
     BOUND(qualityMax, QualityMax)                                                                            \
+    FLAG(useGemLevel, UseGemLevel)                                                                           \
+    BOUND(gemLevelMin, GemLevelMin)                                                                          \
+    BOUND(gemLevelMax, GemLevelMax)                                                                          \
     FLAG(useCorrupted, UseCorrupted)                                                                         \
     FLAG(useSockets, UseSockets)                                                                             \
     FLAG(useWhiteSockets, UseWhiteSockets)                                                                   \

@@ -52,6 +52,9 @@ inline constexpr QStringView FLASK_CHARGES_CURRENTLY = u"Currently has ";
 inline constexpr QStringView FLASK_CHARGES_SUFFIX = u" Charges";
 inline constexpr QStringView FLASK_CHARGES_CONSUMES = u"Consumes ";
 inline constexpr QStringView FLASK_CHARGES_CONSUMES_SUFFIX = u" Charges on use";
+inline constexpr QStringView GEM_CLASS_SUFFIX = u" Gems";
+inline constexpr QStringView GEM_LEVEL = u"Level: ";
+inline constexpr QStringView GEM_MAX_LEVEL = u" (Max)";
 inline constexpr QStringView FLASK_LASTS = u"Lasts ";
 inline constexpr QStringView FLASK_LASTS_SUFFIX = u" Seconds";
 } // namespace ClientStrings

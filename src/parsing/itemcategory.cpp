@@ -10,7 +10,7 @@ namespace ItemCategory {
 namespace {
 using enum Group;
 
-constexpr std::array<Entry, 42> table{{
+constexpr std::array<Entry, 43> table{{
     {map, u"map"},
     {abyssJewel, u"jewel.abyss"},
     {amulet, u"accessory.amulet"},
@@ -52,6 +52,7 @@ constexpr std::array<Entry, 42> table{{
     {charm, u"azmeri.charm"},
     {idol, u"idol"},
     {graft, u"graft"},
+    {beast, u"monster.beast"},
     {gem, {}},
 }};
 } // namespace

@@ -57,6 +57,7 @@ inline constexpr QStringView sanctumRelic = u"SanctumRelic";
 inline constexpr QStringView charm = u"Charm";
 inline constexpr QStringView idol = u"Idol";
 inline constexpr QStringView graft = u"Graft";
+inline constexpr QStringView beast = u"Beast"; // a captured beast, an item of the bestiary
 
 /** Weapons and armour pieces are named as groups by the stat groups' "WEAPON" and "ARMOUR" tests. */
 enum class Group

@@ -84,6 +84,9 @@ struct ParsedStat
     bool isNegated = false;
     double minRollPercentage = defaultMinRollPercentage;
     bool isHidden = false;
+    // The trade service's id of the choice a line names, for stats that take a choice
+    // instead of a number ("Allocates Entropy"); such a stat has no roll.
+    std::optional<qint64> option = std::nullopt;
     bool operator==(const ParsedStat &) const = default;
 };
 
@@ -125,6 +128,7 @@ struct ParsedItem
     std::optional<QString> category;
     std::optional<qint64> itemLevel;
     std::optional<qint64> quality;
+    std::optional<qint64> gemLevel; // a gem's "Level: " in its first properties section
     std::optional<QString> icon;
     std::optional<QString> subCategoryText;
     std::optional<qint64> armourAR;
@@ -153,5 +157,8 @@ struct ParsedItem
     QString rawText;
     bool exchangeable = false;
     std::optional<QString> tradeTag;
+    // The trade service's discriminator of the base: a transfigured gem is listed under its
+    // ordinary gem's type with one ("alt_x").
+    std::optional<QString> tradeDisc;
     bool operator==(const ParsedItem &) const = default;
 };

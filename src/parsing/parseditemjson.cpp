@@ -37,6 +37,7 @@ void writeJson(JsonWriter &w, const ParsedStat &stat)
     w.member(u"isNegated", stat.isNegated);
     w.member(u"minRollPercentage", stat.minRollPercentage);
     w.member(u"isHidden", stat.isHidden);
+    w.optionalMember(u"option", stat.option);
     w.endObject();
 }
 
@@ -80,6 +81,7 @@ void writeJson(JsonWriter &w, const ParsedItem &item)
     w.optionalMember(u"category", item.category);
     w.optionalMember(u"itemLevel", item.itemLevel);
     w.optionalMember(u"quality", item.quality);
+    w.optionalMember(u"gemLevel", item.gemLevel);
     w.optionalMember(u"icon", item.icon);
     w.optionalMember(u"subCategoryText", item.subCategoryText);
     w.optionalMember(u"armourAR", item.armourAR);
@@ -112,6 +114,7 @@ void writeJson(JsonWriter &w, const ParsedItem &item)
     w.member(u"rawText", item.rawText);
     w.member(u"exchangeable", item.exchangeable);
     w.optionalMember(u"tradeTag", item.tradeTag);
+    w.optionalMember(u"tradeDisc", item.tradeDisc);
     w.endObject();
 }
 
@@ -181,6 +184,7 @@ ParsedStat parsedStatFromJson(const QJsonObject &o, const QString &path)
     stat.isNegated = lenientBool(o, u"isNegated", false);
     stat.minRollPercentage = lenientNumber(o, u"minRollPercentage", defaultMinRollPercentage);
     stat.isHidden = lenientBool(o, u"isHidden", false);
+    stat.option = optionalInteger(o, u"option", path);
     return stat;
 }
 
@@ -230,6 +234,7 @@ ParsedItem parsedItemFromJson(const QJsonObject &o, const QString &path)
     item.category = optionalString(o, u"category", path);
     item.itemLevel = optionalInteger(o, u"itemLevel", path);
     item.quality = optionalInteger(o, u"quality", path);
+    item.gemLevel = optionalInteger(o, u"gemLevel", path);
     item.icon = optionalString(o, u"icon", path);
     item.subCategoryText = optionalString(o, u"subCategoryText", path);
     item.armourAR = optionalInteger(o, u"armourAR", path);
@@ -273,5 +278,6 @@ ParsedItem parsedItemFromJson(const QJsonObject &o, const QString &path)
     item.rawText = requireString(o, u"rawText", path);
     item.exchangeable = flag(o, u"exchangeable", path);
     item.tradeTag = optionalString(o, u"tradeTag", path);
+    item.tradeDisc = optionalString(o, u"tradeDisc", path);
     return item;
 }

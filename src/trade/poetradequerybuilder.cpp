@@ -38,16 +38,24 @@ void setNameAndType(const PoEDatabase &db, TradeQuery &query, const ParsedItem &
             query.type = *item.mapInfo->area + u" Map"_s;
         else
             query.type = baseTypeOrName(item);
+        // A unique map is told from the rare and normal maps of its base only by its name.
+        if (item.rarity == ItemRarity::unique)
+            query.name = item.name;
     } else if (item.rarity == ItemRarity::unique) {
         query.name = item.name;
         query.type = uniqueBaseRefName(db, item.name).value_or(baseTypeOrName(item));
     } else {
         query.type = baseTypeOrName(item);
+        query.typeDiscriminator = item.tradeDisc;
     }
 }
 
-std::optional<TradeFilterValue> statValue(const std::optional<StatRoll> &roll)
+std::optional<TradeFilterValue> statValue(const ParsedStat &stat)
 {
+    // A stat that takes a choice is searched by the choice alone; it has no roll.
+    if (stat.option)
+        return TradeFilterValue{std::nullopt, std::nullopt, stat.option};
+    const std::optional<StatRoll> &roll = stat.roll;
     if (!roll || (!roll->min && !roll->max))
         return std::nullopt;
     // The service counts some stats with the opposite sign: negate, and the bounds trade places.
@@ -72,7 +80,7 @@ QList<TradeStatsGroup> statGroups(const ParsedItem &item, const QSet<QString> &d
                                                 [&](const QString &id) { return disabled.contains(id); });
             if (isDisabled)
                 continue;
-            const std::optional<TradeFilterValue> value = statValue(stat.roll);
+            const std::optional<TradeFilterValue> value = statValue(stat);
             QList<TradeStatFilter> &target = stat.isNegated ? notFilters : andFilters;
             for (const QString &id : stat.tradeId)
                 target.append(TradeStatFilter{id, value, std::nullopt});
@@ -170,6 +178,8 @@ std::optional<TradeMiscFilters> miscFilters(const ParsedItem &item, const Search
         detail.ilvl = range(options.itemLevelMin, options.itemLevelMax);
     if (options.useQuality)
         detail.quality = range(options.qualityMin, options.qualityMax);
+    if (options.useGemLevel)
+        detail.gem_level = range(options.gemLevelMin, options.gemLevelMax);
     if (options.useCorrupted)
         detail.corrupted = option(item.isCorrupted);
     if (item.rarity == ItemRarity::unique && !item.isFoulborn)

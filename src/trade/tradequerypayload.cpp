@@ -31,6 +31,7 @@ void writeJson(JsonWriter &w, const TradeFilterValue &v)
     w.beginObject();
     numberMember(w, u"min", v.min);
     numberMember(w, u"max", v.max);
+    w.optionalMember(u"option", v.option);
     w.endObject();
 }
 
@@ -81,6 +82,7 @@ void writeJson(JsonWriter &w, const MiscFilterDetail &v)
     writeOptionalRecord(w, u"quality", v.quality);
     writeOptionalRecord(w, u"corrupted", v.corrupted);
     writeOptionalRecord(w, u"foulborn_item", v.foulborn_item);
+    writeOptionalRecord(w, u"gem_level", v.gem_level);
     w.endObject();
 }
 
@@ -144,7 +146,13 @@ void writeJson(JsonWriter &w, const TradeQuery &v)
     w.key(u"status");
     writeJson(w, v.status);
     w.optionalMember(u"name", v.name);
-    w.optionalMember(u"type", v.type);
+    if (v.type && v.typeDiscriminator) {
+        w.key(u"type").beginObject();
+        w.member(u"option", *v.type).member(u"discriminator", *v.typeDiscriminator);
+        w.endObject();
+    } else {
+        w.optionalMember(u"type", v.type);
+    }
     if (v.stats) {
         w.key(u"stats");
         writeRecordList(w, *v.stats);
@@ -186,7 +194,8 @@ TradeStatus TradeStatus::fromJson(const QJsonObject &o, const QString &path)
 
 TradeFilterValue TradeFilterValue::fromJson(const QJsonObject &o, const QString &path)
 {
-    return {optionalNumber(o, u"min", path), optionalNumber(o, u"max", path)};
+    return {optionalNumber(o, u"min", path), optionalNumber(o, u"max", path),
+            optionalInteger(o, u"option", path)};
 }
 
 TradeStatFilter TradeStatFilter::fromJson(const QJsonObject &o, const QString &path)
@@ -221,7 +230,8 @@ MiscFilterDetail MiscFilterDetail::fromJson(const QJsonObject &o, const QString 
     return {readOptional<TradeFilterValue>(o, u"ilvl", path),
             readOptional<TradeFilterValue>(o, u"quality", path),
             readOptional<TradeOptionFilter>(o, u"corrupted", path),
-            readOptional<TradeOptionFilter>(o, u"foulborn_item", path)};
+            readOptional<TradeOptionFilter>(o, u"foulborn_item", path),
+            readOptional<TradeFilterValue>(o, u"gem_level", path)};
 }
 
 PriceFilterValue PriceFilterValue::fromJson(const QJsonObject &o, const QString &path)
@@ -272,7 +282,14 @@ TradeQuery TradeQuery::fromJson(const QJsonObject &o, const QString &path)
     TradeQuery q;
     q.status = readRequired<TradeStatus>(o, u"status", path);
     q.name = optionalString(o, u"name", path);
-    q.type = optionalString(o, u"type", path);
+    if (const std::optional<QJsonObject> type =
+            o.value(u"type").isObject() ? optionalObject(o, u"type", path) : std::optional<QJsonObject>()) {
+        const QString typePath = childPath(path, u"type");
+        q.type = requireString(*type, u"option", typePath);
+        q.typeDiscriminator = requireString(*type, u"discriminator", typePath);
+    } else {
+        q.type = optionalString(o, u"type", path);
+    }
     q.stats = readOptionalList<TradeStatsGroup>(o, u"stats", path);
     q.filters = readOptional<TradeFilters>(o, u"filters", path).value_or(TradeFilters{});
     return q;

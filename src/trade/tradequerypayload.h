@@ -31,6 +31,7 @@ struct TradeFilterValue
 {
     std::optional<double> min;
     std::optional<double> max;
+    std::optional<qint64> option = std::nullopt; // the choice of a stat that takes one instead of a number
     bool operator==(const TradeFilterValue &) const = default;
     static TradeFilterValue fromJson(const QJsonObject &o, const QString &path = {});
 };
@@ -97,6 +98,7 @@ struct MiscFilterDetail
     std::optional<TradeFilterValue> quality;
     std::optional<TradeOptionFilter> corrupted;
     std::optional<TradeOptionFilter> foulborn_item;
+    std::optional<TradeFilterValue> gem_level = std::nullopt;
     bool operator==(const MiscFilterDetail &) const = default;
     static MiscFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
 };
@@ -173,6 +175,9 @@ struct TradeQuery
     std::optional<QString> type;
     std::optional<QList<TradeStatsGroup>> stats;
     TradeFilters filters; // always written; a missing key decodes as the empty set
+    // Tells apart items the service lists under one type (a transfigured gem under its
+    // ordinary gem's): with it, "type" is sent as {"option": type, "discriminator": ...}.
+    std::optional<QString> typeDiscriminator = std::nullopt;
     bool operator==(const TradeQuery &) const = default;
     static TradeQuery fromJson(const QJsonObject &o, const QString &path = {});
 };

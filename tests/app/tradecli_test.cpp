@@ -120,6 +120,18 @@ TEST_F(TradeCli, QueryPrintsTheExchangeBodyForABulkItemAndOneLinePerFile)
     EXPECT_TRUE(service().requests().isEmpty()); // query only prints
 }
 
+TEST_F(TradeCli, QueryOfAGemAsksForItsLevelAndQualityAndNoDescriptionLines)
+{
+    const ProcessRun r = run({u"query"_s, item(u"gem"_s)});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out,
+              QByteArray(R"({"query":{"status":{"option":"available"},"type":"Fireball",)"
+                         R"("stats":[{"type":"and","filters":[]}],"filters":{"misc_filters":{"filters":)"
+                         R"({"quality":{"min":16},"corrupted":{"option":"false"},"gem_level":{"min":20}}}}},)"
+                         R"("sort":{"price":"asc"}})"
+                         "\n"));
+}
+
 TEST_F(TradeCli, QueryRefusesAChoiceThatIsNotOffered)
 {
     for (const QStringList &flags :

@@ -3,8 +3,11 @@
 // How much of real-looking copied items the generated game database understands: item
 // texts as the game copies them (coverage/*.txt) with what they should give
 // (coverage/*.expect: "category: WORD" or "category: -", then one "modifier: LINE" per
-// modifier line, "\n" between the lines of a two-line stat), run through the item parser.
+// modifier line, "\n" between the lines of a two-line stat, and optionally "kind: WORD" for
+// a special shape), run through the item parser; and the real copied texts the team
+// collected, where the lines under an advanced copy's headers are the modifier lines.
 #include "common/testdatabase.h"
+#include "common/testpaths.h"
 
 #include "data/poedatabase.h"
 #include "item/itemparser.h"
@@ -12,9 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +32,56 @@ struct Expectation
     QString text;
     QString category; // "-" for none
     QStringList modifiers;
+    QString kind; // "normal", "advanced" or the special shape the text shows
 };
+
+bool isAdvancedCopy(const QString &text)
+{
+    return text.contains(u"\n{ "_s);
+}
+
+// Items and modifier lines, resolved and matched, for one kind of text.
+struct Figures
+{
+    int items = 0;
+    int resolved = 0;
+    int lines = 0;
+    int matched = 0;
+};
+
+QString percent(int part, int whole)
+{
+    return whole == 0 ? u"-"_s : QString::number(100.0 * part / whole, 'f', 1) + u'%';
+}
+
+void printFigures(const QMap<QString, Figures> &byKind)
+{
+    Figures total;
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it) {
+        std::cout << QString(u"  %1 bases %2/%3 (%4), lines %5/%6 (%7)\n"_s)
+                         .arg(it.key(), -22)
+                         .arg(it->resolved)
+                         .arg(it->items)
+                         .arg(percent(it->resolved, it->items))
+                         .arg(it->matched)
+                         .arg(it->lines)
+                         .arg(percent(it->matched, it->lines))
+                         .toStdString();
+        total.items += it->items;
+        total.resolved += it->resolved;
+        total.lines += it->lines;
+        total.matched += it->matched;
+    }
+    std::cout << QString(u"  %1 bases %2/%3 (%4), lines %5/%6 (%7)\n"_s)
+                     .arg(u"all"_s, -22)
+                     .arg(total.resolved)
+                     .arg(total.items)
+                     .arg(percent(total.resolved, total.items))
+                     .arg(total.matched)
+                     .arg(total.lines)
+                     .arg(percent(total.matched, total.lines))
+                     .toStdString();
+}
 
 QList<Expectation> coverageItems()
 {
@@ -37,12 +91,15 @@ QList<Expectation> coverageItems()
         QFile text(dir.filePath(name));
         QFile expect(dir.filePath(name.chopped(4) + u".expect"_s));
         EXPECT_TRUE(text.open(QIODevice::ReadOnly) && expect.open(QIODevice::ReadOnly)) << name.toStdString();
-        Expectation e{name, QString::fromUtf8(text.readAll()), {}, {}};
+        Expectation e{name, QString::fromUtf8(text.readAll()), {}, {}, {}};
+        e.kind = isAdvancedCopy(e.text) ? u"advanced"_s : u"normal"_s;
         for (const QString &line : QString::fromUtf8(expect.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
             if (line.startsWith(u"category: "))
                 e.category = line.mid(10);
             else if (line.startsWith(u"modifier: "))
                 e.modifiers.append(line.mid(10).replace(u"\\n"_s, u"\n"_s));
+            else if (line.startsWith(u"kind: "))
+                e.kind = line.mid(6);
         }
         out.append(e);
     }
@@ -89,26 +146,27 @@ TEST(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
 {
     const QList<Expectation> items = coverageItems();
     ASSERT_GE(items.size(), 30);
-    int resolved = 0;
-    int lines = 0;
-    int matched = 0;
+    QMap<QString, Figures> byKind;
     QStringList unresolved;
     QStringList unmatched;
     const ItemParser parser(TestDatabase::generated());
     for (const Expectation &e : items) {
         const std::optional<ParsedItem> item = parser.parse(e.text);
         ASSERT_TRUE(item) << e.file.toStdString();
+        Figures &f = byKind[e.kind];
+        ++f.items;
         const bool categoryRight = e.category == u"-" ? !item->category : item->category == e.category;
-        if (item->icon && !item->icon->isEmpty() && categoryRight)
-            ++resolved;
+        // A record was found: it gave an icon, empty only for beasts, which have no art.
+        if (item->icon && categoryRight)
+            ++f.resolved;
         else
             unresolved.append(u"%1: icon %2, category %3 (expected %4)"_s.arg(
                 e.file, item->icon.value_or(u"none"_s), item->category.value_or(u"none"_s), e.category));
         for (const QString &line : e.modifiers) {
-            ++lines;
+            ++f.lines;
             const ParsedStat *stat = findStat(*item, line);
             if (stat && !stat->tradeId.isEmpty())
-                ++matched;
+                ++f.matched;
             else
                 unmatched.append(u"%1: %2 -- %3"_s.arg(e.file, QString(line).replace(u"\n"_s, u" / "_s),
                                                        whyUnmatched(line, item->category)));
@@ -116,20 +174,105 @@ TEST(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
     }
 
     // The figures are the point of this check: print them with every miss.
-    std::cout << QString(u"base types resolved: %1 of %2 items (%3%)\n"
-                         u"modifier lines matched to a stat with trade ids: %4 of %5 (%6%)\n"_s)
-                     .arg(resolved)
-                     .arg(items.size())
-                     .arg(100.0 * resolved / items.size(), 0, 'f', 1)
-                     .arg(matched)
-                     .arg(lines)
-                     .arg(100.0 * matched / lines, 0, 'f', 1)
-                     .toStdString();
+    std::cout << "coverage items, by kind:\n";
+    printFigures(byKind);
     for (const QString &miss : unresolved + unmatched)
         std::cout << "  " << miss.toStdString() << '\n';
 
-    EXPECT_EQ(resolved, items.size());
-    EXPECT_GE(double(matched) / lines, 0.97);
+    int lines = 0;
+    int matched = 0;
+    for (const Figures &f : byKind) {
+        lines += f.lines;
+        matched += f.matched;
+    }
+    EXPECT_TRUE(unresolved.isEmpty());
+    EXPECT_GE(double(matched) / lines, 0.99);
+}
+
+// The modifier lines of a real copied text that the check can tell for sure: in advanced
+// copies every line under a "{ ... Modifier ... }" header but the reminder texts in
+// brackets and the item's state lines; in any copy, the lines with a kind suffix.
+QStringList modifierLinesOf(const QString &text)
+{
+    static const QStringList suffixes{u" (implicit)"_s, u" (crafted)"_s, u" (enchant)"_s, u" (fractured)"_s};
+    QStringList out;
+    bool underHeader = false;
+    for (QString line : text.split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line == u"--------") {
+            underHeader = false;
+            continue;
+        }
+        if (ModifiersParser::modifierHeaderKind(line)) {
+            underHeader = true;
+            continue;
+        }
+        const bool hasSuffix = std::any_of(suffixes.cbegin(), suffixes.cend(),
+                                           [&](const QString &s) { return line.endsWith(s); });
+        // Reminder texts in brackets and state lines ("Searing Exarch Item") are no modifiers.
+        if ((underHeader || hasSuffix) && !line.startsWith(u'(') && !line.endsWith(u" Item"))
+            out.append(line);
+    }
+    return out;
+}
+
+bool lineMatched(const ParsedItem &item, const QString &line)
+{
+    for (const ParsedModifier &m : item.modifiers) {
+        for (const ParsedStat &s : m.stats) {
+            if (!s.tradeId.isEmpty() && s.text.split(u'\n').contains(line))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(Coverage, RealCopiedItems)
+{
+    TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
+    const QDir dir(TestPaths::sharedFixturesDir() + u"/items"_s);
+    QMap<QString, Figures> byKind;
+    QStringList misses;
+    const ItemParser parser(TestDatabase::generated());
+    for (const QString &name : dir.entryList({u"*.txt"_s}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll()).replace(u"\r\n"_s, u"\n"_s);
+        const std::optional<ParsedItem> item = parser.parse(text);
+        if (!item)
+            continue; // texts from before the item class line: not items
+        Figures &f = byKind[isAdvancedCopy(text) ? u"advanced"_s : u"normal"_s];
+        ++f.items;
+        if (item->icon)
+            ++f.resolved;
+        else
+            misses.append(
+                u"%1: no base type record for \"%2\""_s.arg(name, item->baseType.value_or(item->name)));
+        for (const QString &line : modifierLinesOf(text)) {
+            ++f.lines;
+            if (lineMatched(*item, line))
+                ++f.matched;
+            else
+                misses.append(u"%1: %2"_s.arg(name, line));
+        }
+    }
+    std::cout << "real copied items, by kind:\n";
+    printFigures(byKind);
+    for (const QString &miss : std::as_const(misses))
+        std::cout << "  " << miss.toStdString() << '\n';
+    ASSERT_FALSE(byKind.isEmpty());
+
+    // Floors under what is reached today, so a change that loses ground shows. The misses
+    // left are stats the game data does not have in these words.
+    Figures total;
+    for (const Figures &f : std::as_const(byKind)) {
+        total.items += f.items;
+        total.resolved += f.resolved;
+        total.lines += f.lines;
+        total.matched += f.matched;
+    }
+    EXPECT_GE(double(total.resolved) / total.items, 0.98);
+    EXPECT_GE(double(total.matched) / total.lines, 0.97);
 }
 
 } // namespace

@@ -112,7 +112,10 @@ TEST(GeneratedDatabase, EveryItemIsFoundInItsRunAndUniquesFindTheirBase)
     const Loaded &l = loaded();
     ASSERT_GT(l.items.size(), 4000);
     for (const auto &[offset, item] : l.items) {
-        EXPECT_TRUE(item.icon.startsWith(u"https://")) << item.name.toStdString();
+        // Captured beasts have no art in either export: they come without a picture.
+        const bool beast = item.craftable && item.craftable->category == ItemCategory::beast;
+        EXPECT_TRUE(beast ? item.icon.isEmpty() : item.icon.startsWith(u"https://"))
+            << item.name.toStdString();
         if (item.craftable) {
             EXPECT_TRUE(ItemCategory::find(item.craftable->category))
                 << item.craftable->category.toStdString();

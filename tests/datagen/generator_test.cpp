@@ -166,7 +166,13 @@ TEST(GeneratedItems, TradeTagsMarkWhatTheBulkExchangeKnows)
     const BaseType omen = itemsByRef(u"ITEM", u"Omen of Blanching").value(0);
     EXPECT_EQ(omen.tradeTag, u"omen-of-blanching");
     EXPECT_EQ(omen.icon, u"https://web.poecdn.com/gen/image/def/Omen.png");
-    EXPECT_TRUE(itemsByRef(u"ITEM", u"Farric Chieftain").isEmpty());
+
+    // Captured beasts have no art anywhere: shipped all the same, searched as beasts.
+    const QList<BaseType> beast = itemsByRef(u"ITEM", u"Farric Chieftain");
+    ASSERT_EQ(beast.size(), 1);
+    EXPECT_EQ(beast.first().icon, QString());
+    ASSERT_TRUE(beast.first().craftable);
+    EXPECT_EQ(beast.first().craftable->category, u"Beast"_s);
 }
 
 TEST(GeneratedItems, UniquesListedOnSeveralBasesAreOneRun)
@@ -322,6 +328,46 @@ TEST(GeneratedStats, AlternativeIdsOfOneTypeAreNeverSentTogether)
         1);
 }
 
+TEST(GeneratedStats, EveryChoiceOfAnOptionStatIsAMatcherOfItsOwn)
+{
+    struct Row
+    {
+        const char *name;
+        QString line;
+        QString ref;
+        ModifierType type;
+        qint64 choice;
+    };
+    const Row rows[] = {
+        {"anointment", u"Allocates Whispers of Doom"_s, u"Allocates #"_s, ModifierType::explicit_, 1},
+        {"choice with a number", u"Added Small Passive Skills grant: 12% increased Fire Damage"_s,
+         u"Added Small Passive Skills grant: #"_s, ModifierType::enchant, 13},
+        {"choice of two lines, each with the stat's words",
+         u"Added Small Passive Skills grant: Axe Attacks deal 12% increased Damage with Hits and Ailments\n"
+         u"Added Small Passive Skills grant: Sword Attacks deal 12% increased Damage with Hits and Ailments"_s,
+         u"Added Small Passive Skills grant: #"_s, ModifierType::enchant, 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<DBStat> stat = statFor(row.line, row.type, std::nullopt);
+        ASSERT_TRUE(stat);
+        EXPECT_EQ(stat->ref, row.ref);
+        ASSERT_TRUE(stat->trade.options);
+        const auto choice = std::find_if(stat->trade.options->cbegin(), stat->trade.options->cend(),
+                                         [&](const StatOption &o) { return o.id == row.choice; });
+        ASSERT_NE(choice, stat->trade.options->cend());
+        EXPECT_EQ(statChoiceText(stat->ref, choice->text), row.line);
+    }
+    // Choices without an id or a text are left out, and counted.
+    const std::optional<DBStat> cluster = statFor(
+        u"Added Small Passive Skills grant: 12% increased Fire Damage", ModifierType::enchant, std::nullopt);
+    ASSERT_TRUE(cluster && cluster->trade.options);
+    EXPECT_EQ(cluster->trade.options->size(), 2);
+    EXPECT_EQ(generated().db.report.choiceMatchers, 3);
+    EXPECT_EQ(
+        generated().db.report.skipped.value(u"stat choices without a whole-number id or a text"_s).size(), 2);
+}
+
 TEST(Generator, TheSameInputsGiveTheSameBytes)
 {
     const GameDataInputs inputs = GameDataInput::read(fixtureDir());
@@ -369,8 +415,9 @@ TEST(Generator, TheReportCountsWhatWasWrittenAndLeftOut)
     EXPECT_EQ(r.skipped.value(
                   u"uniques of the game export the trade service's item list does not have (no base type)"_s),
               QStringList{u"Khatal's Weeping"_s});
-    EXPECT_EQ(r.skipped.value(u"items the trade service lists without art in either export (monster)"_s),
-              QStringList{u"Farric Chieftain"_s});
+    EXPECT_FALSE(
+        r.skipped.contains(u"items the trade service lists without art in either export (monster)"_s));
+    EXPECT_EQ(r.beasts, 1);
 }
 
 } // namespace

@@ -168,6 +168,17 @@ TEST_F(ItemParserTest, UniqueTakesBaseAndCategoryFromItsBaseRecord)
     EXPECT_EQ(unknown.baseType, u"Heavy Belt"_s);
     EXPECT_EQ(unknown.category, std::nullopt);
     EXPECT_EQ(unknown.icon, std::nullopt);
+
+    // A unique the database does not know on a base it knows, and an unidentified unique
+    // (its one name line is the base): the base gives category and art.
+    for (const QString &names : {u"Khatal's Weeping\nLeather Belt"_s, u"Leather Belt"_s}) {
+        SCOPED_TRACE(names.toStdString());
+        const ParsedItem onKnownBase =
+            parseItem(u"Item Class: Belts\nRarity: Unique\n"_s + names + u"\n--------\nItem Level: 84"_s);
+        EXPECT_EQ(onKnownBase.baseType, u"Leather Belt"_s);
+        EXPECT_EQ(onKnownBase.category, u"Belt"_s);
+        EXPECT_TRUE(onKnownBase.icon);
+    }
 }
 
 TEST_F(ItemParserTest, MagicBaseIsTheLongestBaseNameInTheName)
@@ -184,6 +195,38 @@ TEST_F(ItemParserTest, MagicBaseIsTheLongestBaseNameInTheName)
     EXPECT_EQ(HeaderParser::magicBasetype(TestDatabase::fixture(), u""), std::nullopt);
     EXPECT_EQ(HeaderParser::magicBasetype(TestDatabase::fixture(), u"Thirsty  Assassin's  Mitts")->refName,
               u"Assassin's Mitts"_s);
+}
+
+TEST_F(ItemParserTest, WordsBeforeABaseNameFallBackToTheMagicSearch)
+{
+    struct Row
+    {
+        const char *name;
+        QString header; // after the item class line
+        std::optional<QString> baseType;
+        std::optional<QString> category;
+    };
+    const Row rows[] = {
+        {"superior normal item", u"Rarity: Normal\nSuperior Assassin's Mitts"_s, u"Assassin's Mitts"_s,
+         u"Gloves"_s},
+        {"synthesised rare", u"Rarity: Rare\nLoath Spur\nSynthesised Two-Stone Ring"_s, u"Two-Stone Ring"_s,
+         u"Ring"_s},
+        {"vestigial rare", u"Rarity: Rare\nLoath Spur\nVestigial Leather Belt"_s, u"Leather Belt"_s,
+         u"Belt"_s},
+        // What the exact look-up finds is unchanged: the type line stays the base type.
+        {"exact name", u"Rarity: Rare\nLoath Spur\nTwo-Stone Ring"_s, u"Two-Stone Ring"_s, u"Ring"_s},
+        {"no base in the words", u"Rarity: Normal\nSuperior Silk Slippers"_s, std::nullopt, std::nullopt},
+        // A unique keeps its own look-up: its name is never searched word by word.
+        {"unique", u"Rarity: Unique\nUnknown Two-Stone Ring"_s, std::nullopt, std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const ParsedItem item =
+            parseItem(u"Item Class: Things\n"_s + row.header + u"\n--------\nItem Level: 70"_s);
+        EXPECT_EQ(item.baseType, row.baseType);
+        EXPECT_EQ(item.category, row.category);
+        EXPECT_EQ(item.icon.has_value(), row.baseType.has_value());
+    }
 }
 
 // ---- Maps -------------------------------------------------------------------------------
@@ -229,13 +272,16 @@ INSTANTIATE_TEST_SUITE_P(
                               u"Jungle Valley Map"_s, std::nullopt, 16, u"Blight-ravaged"_s},
                       MapCase{"TierOnTheTypeLine", u"Maps"_s, u"Grim Fields\nJungle Valley Map (Tier 7)"_s,
                               u"Grim Fields"_s, u"Jungle Valley Map"_s, 7, std::nullopt},
+                      // The line is unchanged; the base is still found among its words.
                       MapCase{"TierMarkerWithoutDigits", u"Maps"_s, u"Jungle Valley Map (Tier )"_s,
-                              u"Jungle Valley Map (Tier )"_s, std::nullopt, std::nullopt, std::nullopt},
+                              u"Jungle Valley Map (Tier )"_s, u"Jungle Valley Map"_s, std::nullopt,
+                              std::nullopt},
                       MapCase{"TierTooLongForAnInteger", u"Maps"_s,
                               u"Jungle Valley Map (Tier 123456789012345678901234567890)"_s,
                               u"Jungle Valley Map"_s, std::nullopt, std::nullopt, std::nullopt},
                       MapCase{"TierMarkerNotAtTheEnd", u"Maps"_s, u"Jungle Valley Map (Tier 3) x"_s,
-                              u"Jungle Valley Map (Tier 3) x"_s, std::nullopt, std::nullopt, std::nullopt},
+                              u"Jungle Valley Map (Tier 3) x"_s, u"Jungle Valley Map"_s, std::nullopt,
+                              std::nullopt},
                       MapCase{"AnyClassNamingMaps", u"Misc Map Items"_s, u"Blighted Thing"_s, u"Thing"_s,
                               std::nullopt, std::nullopt, u"Blighted"_s}),
     [](const auto &info) { return std::string(info.param.name); });

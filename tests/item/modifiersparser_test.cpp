@@ -70,10 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                         u"Regenerate 1.5% of Life per second"_s,
                         u"Regenerate #% of Life per second"_s,
                         {plain(1.5, true)}},
-        PlaceholderCase{"NegativeRangeEndsDoNotRead",
+        PlaceholderCase{"NegativeRangeEnds",
                         u"Players have -10(-12--9)% to all maximum Resistances"_s,
                         u"Players have #% to all maximum Resistances"_s,
-                        {ranged(-10, std::nullopt, std::nullopt)}},
+                        {ranged(-10, -12, -9)}},
+        PlaceholderCase{"NegativeLowerEndOnly",
+                        u"-9(-12-3)% maximum Player Resistances"_s,
+                        u"#% maximum Player Resistances"_s,
+                        {ranged(-9, -12, 3)}},
+        PlaceholderCase{"SignedUpperEnd", u"+5(+3-+7) to Strength"_s, u"# to Strength"_s, {ranged(5, 3, 7)}},
         PlaceholderCase{
             "EmptyRange", u"+5() to Strength"_s, u"# to Strength"_s, {ranged(5, std::nullopt, std::nullopt)}},
         // A range end is at most 64 characters long; longer bracketed text stays text.
@@ -343,6 +348,27 @@ TEST_F(ModifiersParserTest, TwoLineStatsKeepTheirKind)
     EXPECT_TRUE(mixed.modifiers.isEmpty());
 }
 
+TEST_F(ModifiersParserTest, StatSpanningThreeLinesIsMatchedAsOne)
+{
+    const ParsedItem i =
+        parsed({u"Area is infested with Fungal Growths (implicit)"_s,
+                u"Map's Item Quantity Modifiers also affect Blight Chest count at 25% value (implicit)"_s,
+                u"Can be Anointed up to 3 times (implicit)"_s, u"+40 to Strength (implicit)"_s},
+               item(ItemRarity::normal, u"Map"_s));
+    ASSERT_EQ(i.modifiers.size(), 1);
+    const QList<ParsedStat> &stats = i.modifiers.first().stats;
+    ASSERT_EQ(stats.size(), 2);
+    EXPECT_EQ(stats.at(0).tradeId, QStringList{u"implicit.stat_1"_s});
+    EXPECT_EQ(stats.at(0).text.count(u'\n'), 2);
+    EXPECT_EQ(stats.at(1).statRef, u"+# to Strength"_s);
+
+    // A line of another kind ends the run.
+    EXPECT_TRUE(parsed({u"Area is infested with Fungal Growths (implicit)"_s,
+                        u"Map's Item Quantity Modifiers also affect Blight Chest count at 25% value"_s,
+                        u"Can be Anointed up to 3 times (implicit)"_s})
+                    .modifiers.isEmpty());
+}
+
 TEST_F(ModifiersParserTest, LinesThatMatchAloneAreNeverJoined)
 {
     // "+40 to Strength" matches alone, so the following line is matched on its own too.
@@ -352,6 +378,89 @@ TEST_F(ModifiersParserTest, LinesThatMatchAloneAreNeverJoined)
     EXPECT_EQ(i.modifiers.first().stats.size(), 2);
     // A first half at the end of a section has nothing to join.
     EXPECT_TRUE(parsed({u"Immunity to Freeze and Chill during Effect"_s}).modifiers.isEmpty());
+}
+
+TEST_F(ModifiersParserTest, AdvancedCopyHeaderGivesTheKindOfLinesWithoutASuffix)
+{
+    struct Row
+    {
+        const char *name;
+        QString header;
+        QString line;
+        std::optional<ModifierType> expected; // nullopt: the line is dropped
+    };
+    const QString strength = u"+5(5-7) to Strength"_s;
+    const Row rows[] = {
+        {"implicit", u"{ Implicit Modifier }"_s, strength, ModifierType::implicit},
+        {"implicit with tags", u"{ Implicit Modifier \u2014 Attribute }"_s, strength, ModifierType::implicit},
+        {"corruption implicit", u"{ Corruption Implicit Modifier }"_s, strength, ModifierType::implicit},
+        {"eldritch implicit", u"{ Searing Exarch Implicit Modifier (Greater) }"_s, strength,
+         ModifierType::implicit},
+        {"master crafted", u"{ Master Crafted Suffix Modifier \"of Craft\" (Rank: 2) \u2014 Attribute }"_s,
+         strength, ModifierType::crafted},
+        {"fractured", u"{ Fractured Prefix Modifier \"Hale\" (Tier: 1) }"_s, strength,
+         ModifierType::fractured},
+        {"enchant", u"{ Enchant Modifier }"_s, u"Used when Charges reach full"_s, ModifierType::enchant},
+        {"scourge: no scourge ids for this stat", u"{ Scourge Modifier }"_s, strength, std::nullopt},
+        {"prefix", u"{ Prefix Modifier \"Implicit\" (Tier: 1) \u2014 Fractured }"_s, strength,
+         ModifierType::explicit_},
+        {"unique", u"{ Unique Modifier }"_s, strength, ModifierType::explicit_},
+        {"a suffix wins over the header", u"{ Implicit Modifier }"_s, u"+5 to Strength (crafted)"_s,
+         ModifierType::crafted},
+        {"a suffix wins, also beside the marker", u"{ Unique Modifier }"_s,
+         u"+5 to Strength (implicit) \u2014 Unscalable Value"_s, ModifierType::implicit},
+        {"no header", u"Item Level: 84"_s, strength, ModifierType::explicit_},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const ParsedItem i = parsed({row.header, row.line}, item(ItemRarity::rare, u"Flask"_s));
+        if (!row.expected) {
+            EXPECT_TRUE(i.modifiers.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(i.modifiers.size(), 1);
+        EXPECT_EQ(i.modifiers.first().type, *row.expected);
+        EXPECT_EQ(i.modifiers.first().stats.size(), 1);
+    }
+
+    // A header holds until the next one; the header lines themselves are no stats.
+    const ParsedItem i = parsed({u"{ Implicit Modifier }"_s, u"+5 to Strength"_s, u"+6 to Dexterity"_s,
+                                 u"{ Prefix Modifier \"Hale\" (Tier: 1) }"_s, u"+7 to Strength"_s});
+    ASSERT_EQ(i.modifiers.size(), 2);
+    EXPECT_EQ(i.modifiers.at(0).type, ModifierType::implicit);
+    EXPECT_EQ(i.modifiers.at(0).stats.size(), 2);
+    EXPECT_EQ(i.modifiers.at(1).type, ModifierType::explicit_);
+    EXPECT_EQ(i.modifiers.at(1).stats.size(), 1);
+}
+
+TEST_F(ModifiersParserTest, RangeAfterAWordIsNoPartOfTheText)
+{
+    const ParsedStat s =
+        onlyStat(parsed({u"Commissioned 65560(2000-160000) coins to commemorate Cadiro(Cadiro-Victario)"_s},
+                        item(ItemRarity::unique, u"Jewel"_s)));
+    EXPECT_EQ(s.statRef, u"Commissioned # coins to commemorate Cadiro"_s);
+    EXPECT_EQ(s.tradeId, QStringList{u"explicit.pseudo_timeless_jewel_cadiro"_s});
+    ASSERT_TRUE(s.roll);
+    EXPECT_EQ(s.roll->value, 65560);
+    EXPECT_EQ(s.roll->bounds, (StatBounds{2000, 160000}));
+    // A range after several words follows a blank.
+    const ParsedStat afterBlank =
+        onlyStat(parsed({u"Commissioned 5 coins to commemorate Cadiro (Cadiro-Victario)"_s}));
+    EXPECT_EQ(afterBlank.statRef, u"Commissioned # coins to commemorate Cadiro"_s);
+    // Text in brackets that is no range of words stays.
+    EXPECT_TRUE(parsed({u"Commissioned 65560 coins to commemorate Cadiro(Victario)"_s}).modifiers.isEmpty());
+}
+
+TEST(ModifierHeaders, NameAKindOnlyWhenTheLineIsAHeader)
+{
+    EXPECT_EQ(ModifiersParser::modifierHeaderKind(u"{ Veiled Prefix Modifier }"), ModifierType::veiled);
+    EXPECT_EQ(ModifiersParser::modifierHeaderKind(u"{ Scourge Modifier }"), ModifierType::scourge);
+    EXPECT_EQ(ModifiersParser::modifierHeaderKind(u"{ Unique Modifier }"), ModifierType::explicit_);
+    for (const QStringView notAHeader :
+         {QStringView(u"{ Implicit Modifier"), QStringView(u"Implicit Modifier }"),
+          QStringView(u"{ Implicit }"), QStringView(u"{  }"), QStringView(u"{ }"), QStringView(u"")})
+        EXPECT_EQ(ModifiersParser::modifierHeaderKind(notAHeader), std::nullopt)
+            << notAHeader.toString().toStdString();
 }
 
 TEST_F(ModifiersParserTest, WithoutADatabaseNothingMatches)

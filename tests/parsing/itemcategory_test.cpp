@@ -21,6 +21,7 @@ TEST(ItemCategory, NamesTheTradeServicesCategoryOfExactWords)
         {u"Warstaff", u"weapon.warstaff"_s},
         {u"HeistBrooch", u"heistequipment.heistreward"_s},
         {u"Charm", u"azmeri.charm"_s},
+        {u"Beast", u"monster.beast"_s},
         {u"Gem", std::nullopt}, // a category of its own, but not a trade category
         {u"ring", std::nullopt},
         {u"", std::nullopt},
@@ -42,7 +43,7 @@ TEST(ItemCategory, EachWordOnceWithFifteenWeaponsAndSixArmourPieces)
         weapons += ItemCategory::isWeapon(entry.name);
         armour += ItemCategory::isArmour(entry.name);
     }
-    EXPECT_EQ(words.size(), 42);
+    EXPECT_EQ(words.size(), 43);
     EXPECT_EQ(weapons, 15);
     EXPECT_EQ(armour, 6);
     EXPECT_TRUE(ItemCategory::isArmour(ItemCategory::quiver));

@@ -117,7 +117,7 @@ TEST(QueryBuilder, NameAndType)
     const ParsedItem mapWithoutAnything = item(ItemRarity::normal, u"Strand Map"_s, std::nullopt, u"Map"_s);
 
     const Row rows[] = {
-        {"map: area + \" Map\", whatever the rarity", mapWithArea, std::nullopt, u"Atoll Map"_s},
+        {"unique map: its name, and area + \" Map\"", mapWithArea, u"Maelström of Chaos"_s, u"Atoll Map"_s},
         {"map with an empty area: base type", mapWithEmptyArea, std::nullopt, u"Strand Map"_s},
         {"map without base type: name", mapWithoutAnything, std::nullopt, u"Strand Map"_s},
         {"category is matched exactly", item(ItemRarity::rare, u"Dread Vault"_s, u"Strand Map"_s, u"map"_s),
@@ -360,6 +360,55 @@ TEST(QueryBuilder, MiscFilters)
     EXPECT_EQ(filters(corruptedItem, corrupted),
               QByteArray(R"({"misc_filters":{"filters":{"corrupted":{"option":"true"}}}})"));
     EXPECT_EQ(filters(corruptedItem), QByteArray("{}"));
+
+    SearchOptions gemLevel;
+    gemLevel.useGemLevel = true;
+    gemLevel.gemLevelMin = 20;
+    EXPECT_EQ(filters(plain, gemLevel),
+              QByteArray(R"({"misc_filters":{"filters":{"gem_level":{"min":20}}}})"));
+    gemLevel.useGemLevel = false;
+    EXPECT_EQ(filters(plain, gemLevel), QByteArray("{}"));
+}
+
+TEST(QueryBuilder, GemFromItsSetUpAsksForLevelQualityAndCorruption)
+{
+    ParsedItem gem = item(std::nullopt, u"Fireball"_s, std::nullopt, u"Gem"_s);
+    gem.gemLevel = 20;
+    gem.quality = 20;
+    const SearchOptions options = initialSearchOptions(ItemSetupUseCase::setup(uniques(), gem));
+    EXPECT_EQ(
+        body(gem, {}, options),
+        QByteArray(R"({"query":{"status":{"option":"available"},"type":"Fireball",)"
+                   R"("stats":[{"type":"and","filters":[]}],)"
+                   R"("filters":{"misc_filters":{"filters":{"quality":{"min":16},)"
+                   R"("corrupted":{"option":"false"},"gem_level":{"min":20}}}}},"sort":{"price":"asc"}})"));
+}
+
+TEST(QueryBuilder, TransfiguredGemIsItsGemsTypeWithTheDiscriminator)
+{
+    ParsedItem gem =
+        item(std::nullopt, u"Lightning Arrow of Electrocution"_s, u"Lightning Arrow"_s, u"Gem"_s);
+    gem.tradeDisc = u"alt_x"_s;
+    const TradeQueryPayload payload = PoETradeQueryBuilder::buildSearchBody(uniques(), gem, {}, {});
+    EXPECT_EQ(toJson(payload),
+              QByteArray(R"({"query":{"status":{"option":"available"},)"
+                         R"("type":{"option":"Lightning Arrow","discriminator":"alt_x"},)"
+                         R"("stats":[{"type":"and","filters":[]}],"filters":{}},"sort":{"price":"asc"}})"));
+    EXPECT_EQ(TradeQueryPayload::fromJson(object(toJson(payload))), payload);
+}
+
+TEST(QueryBuilder, OptionStatsSendTheirChoiceAndNoBounds)
+{
+    ParsedItem amulet = item(ItemRarity::rare, u"Gale Gorget"_s, u"Onyx Amulet"_s, u"Amulet"_s);
+    ParsedStat anointment;
+    anointment.tradeId = {u"enchant.stat_2954116742"_s};
+    anointment.option = 51212;
+    ParsedStat withRoll = stat({u"enchant.stat_1"_s}, 5, 9);
+    withRoll.option = 3; // a choice has no bounds, even when a roll is there
+    amulet.modifiers = {{ModifierType::enchant, {anointment, withRoll}}};
+    EXPECT_EQ(stats(amulet), QByteArray(R"([{"type":"and","filters":[)"
+                                        R"({"id":"enchant.stat_2954116742","value":{"option":51212}},)"
+                                        R"({"id":"enchant.stat_1","value":{"option":3}}]}])"));
 }
 
 TEST(QueryBuilder, TradeFiltersAndStatus)

@@ -71,7 +71,7 @@ TEST(SearchOptions, EncodesFieldsInOrderLeavingAbsentOnesOut)
         toJson(sampleOptions()),
         QByteArray(
             R"({"offline":true,"merchantOnly":false,"listedTime":"3days","useItemLevel":true,)"
-            R"("itemLevelMin":68,"useQuality":false,"useCorrupted":false,"useSockets":false,)"
+            R"("itemLevelMin":68,"useQuality":false,"useGemLevel":false,"useCorrupted":false,"useSockets":false,)"
             R"("useWhiteSockets":false,"useMapTier":true,"mapTierMin":14,"mapTierMax":16,)"
             R"("itemLevelPercentage":0.8,"qualityPercentage":0.5,"useMapQuantity":false,"mapQuantityPercentage":0.8,)"
             R"("useMapRarity":false,"mapRarityPercentage":0.8,"useMapPackSize":false,)"

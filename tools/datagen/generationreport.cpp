@@ -6,10 +6,12 @@ using namespace Qt::StringLiterals;
 
 void GenerationReport::print(QTextStream &out, bool details) const
 {
-    out << u"items.ndjson: %1 records: %2 base types (%3 transfigured gems), %4 uniques; %5 with a trade tag\n"_s
-               .arg(baseTypes + uniques)
+    out << u"items.ndjson: %1 records: %2 base types (%3 transfigured gems, %4 beasts, %5 only in the game "
+           u"export), %6 uniques; %7 with a trade tag\n"_s.arg(baseTypes + uniques)
                .arg(baseTypes)
                .arg(transfiguredGems)
+               .arg(beasts)
+               .arg(gameExportOnly)
                .arg(uniques)
                .arg(tradeTags);
     out << u"stats.ndjson: %1 lines: %2 single stats, %3 select groups, %4 by-type groups (%5 stats)\n"_s
@@ -19,11 +21,11 @@ void GenerationReport::print(QTextStream &out, bool details) const
                .arg(byTypeGroups)
                .arg(stats);
     out << u"matchers: %1 (%2 negated from the stat descriptions, %3 negated by word swap, %4 other "
-           u"wordings, "
-           u"%5 spanning several lines)\n"_s.arg(matchers)
+           u"wordings, %5 choices of option stats, %6 spanning several lines)\n"_s.arg(matchers)
                .arg(negatedMatchers)
                .arg(swappedMatchers)
                .arg(alternativeMatchers)
+               .arg(choiceMatchers)
                .arg(multiLineMatchers);
     if (skipped.isEmpty())
         return;

@@ -13,6 +13,8 @@ struct GenerationReport
     // items.ndjson
     int baseTypes = 0;        // namespace ITEM
     int transfiguredGems = 0; // of which: transfigured gem variants
+    int beasts = 0;           // of which: captured beasts, which have no art
+    int gameExportOnly = 0;   // of which: bases the trade service's item list does not have yet
     int uniques = 0;          // namespace UNIQUE
     int tradeTags = 0;        // records with a bulk-exchange identifier
 
@@ -26,6 +28,7 @@ struct GenerationReport
     int swappedMatchers = 0;     // the same, by word swap for stats the descriptions do not know
     int alternativeMatchers = 0; // other wordings of the same stat (plural, "always" for 100% chance, ...)
     int multiLineMatchers = 0;
+    int choiceMatchers = 0; // one per choice of the stats that take a choice ("Allocates Entropy")
 
     /** Inputs left out, by reason. */
     QMap<QString, QStringList> skipped;

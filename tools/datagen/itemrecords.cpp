@@ -29,11 +29,16 @@ QString tradeImageUrl(QStringView imagePath)
 
 QList<BaseType> build(const GameDataInputs &in, GenerationReport &report)
 {
-    QList<BaseType> items = BaseItems::build(in, TradeItems::baseNames(in.tradeItemGroups), report);
+    const QSet<QString> tradeNames = TradeItems::baseNames(in.tradeItemGroups);
+    QList<BaseType> items = BaseItems::build(in, tradeNames, report);
     QHash<QString, BaseType> baseByName;
     for (const BaseType &b : items) {
-        if (!baseByName.contains(b.name))
-            baseByName.insert(b.name, b);
+        if (baseByName.contains(b.name))
+            continue;
+        baseByName.insert(b.name, b);
+        // Newer than the trade service's list: searched by their type all the same.
+        if (!tradeNames.contains(b.name))
+            ++report.gameExportOnly;
     }
     const QList<BaseType> gems = TradeItems::transfiguredGems(in.tradeItemGroups, baseByName, report);
     report.transfiguredGems = int(gems.size());

@@ -20,6 +20,7 @@ struct Wording
     QString matcher;
     bool negate = false;
     bool swapped = false; // made by the word swap, not read from a description
+    bool choice = false;  // the text of one choice of an option stat
 };
 
 DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
@@ -34,12 +35,23 @@ DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
     if (s.option)
         d.trade.option = true;
     d.trade.ids = s.ids;
+    if (!s.options.isEmpty())
+        d.trade.options = s.options;
     return d;
 }
 
 QList<Wording> wordingsOf(const TradeStats::Stat &s, const StatDescriptions &descriptions)
 {
     QList<Wording> out;
+    // An item line names the choice in place of the "#": one literal text per choice. A
+    // trailing note of the trade text ("Your Maps contain # (Master)") is not on the item.
+    const QString withoutNote = statTextWithoutNote(s.text);
+    for (const StatOption &option : s.options) {
+        if (QString text = statChoiceText(s.text, option.text); !text.isEmpty())
+            out.append({std::move(text), false, false, true});
+        if (QString text = statChoiceText(withoutNote, option.text); !text.isEmpty())
+            out.append({std::move(text), false, false, true});
+    }
     if (descriptions.knows(s.matcher)) {
         for (const StatDescriptions::Wording &w : descriptions.otherWordings(s.matcher))
             out.append({w.matcher, w.negate, false});
@@ -130,25 +142,31 @@ QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescr
         lines[*at].append(i);
     }
 
-    // Other wordings: never another stat's own text; shared between lines, the first line keeps it.
+    // Other wordings: never another stat's own text; shared between lines, the first line keeps
+    // it. The texts of choices go first: a line naming a choice is that choice ("Your Maps
+    // contain Niko" of a compass), not a description's wording of another stat.
     QList<QList<Wording>> wordings(stats.size());
     QHash<QString, qsizetype> wordingOwner;
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        for (const qsizetype i : lines[line]) {
-            for (const Wording &w : wordingsOf(stats[i], descriptions)) {
-                if (lineOfMatcher.contains(w.matcher)) {
-                    report.skip(u"wordings that are another stat's own text"_s,
-                                u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
-                    continue;
+    for (const bool choices : {true, false}) {
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            for (const qsizetype i : lines[line]) {
+                for (const Wording &w : wordingsOf(stats[i], descriptions)) {
+                    if (w.choice != choices)
+                        continue;
+                    if (lineOfMatcher.contains(w.matcher)) {
+                        report.skip(u"wordings that are another stat's own text"_s,
+                                    u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
+                        continue;
+                    }
+                    const qsizetype owner = wordingOwner.value(w.matcher, line);
+                    if (owner != line) {
+                        report.skip(u"wordings an earlier stat already has"_s,
+                                    u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
+                        continue;
+                    }
+                    wordingOwner.insert(w.matcher, line);
+                    wordings[i].append(w);
                 }
-                const qsizetype owner = wordingOwner.value(w.matcher, line);
-                if (owner != line) {
-                    report.skip(u"wordings an earlier stat already has"_s,
-                                u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
-                    continue;
-                }
-                wordingOwner.insert(w.matcher, line);
-                wordings[i].append(w);
             }
         }
     }
@@ -172,7 +190,9 @@ QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescr
         report.multiLineMatchers += stats[i].matcher.contains(u'\n') ? 1 : 0;
         for (const Wording &w : wordings[i]) {
             report.multiLineMatchers += w.matcher.contains(u'\n') ? 1 : 0;
-            if (w.swapped)
+            if (w.choice)
+                ++report.choiceMatchers;
+            else if (w.swapped)
                 ++report.swappedMatchers;
             else if (w.negate)
                 ++report.negatedMatchers;

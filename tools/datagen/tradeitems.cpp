@@ -6,6 +6,8 @@
 #include "generationreport.h"
 #include "itemrecords.h"
 
+#include "parsing/itemcategory.h"
+
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
@@ -100,6 +102,20 @@ QList<BaseType> missingBases(const QJsonArray &tradeItemGroups, const QHash<QStr
             continue;
         seen.insert(e.type);
         const auto tag = tags.constFind(e.type);
+        if (e.group == u"monster") {
+            // Captured beasts have no art in either export; without a record their search
+            // would miss the beast's type, so they are shipped without a picture.
+            BaseType b;
+            b.name = e.type;
+            b.refName = e.type;
+            b.namespace_ = u"ITEM"_s;
+            if (tag != tags.constEnd() && tag->image)
+                b.icon = ItemRecords::tradeImageUrl(*tag->image);
+            b.craftable = BaseType::CraftableInfo{ItemCategory::beast.toString(), std::nullopt, std::nullopt};
+            ++report.beasts;
+            out.append(b);
+            continue;
+        }
         if (tag == tags.constEnd() || !tag->image) {
             report.skip(u"items the trade service lists without art in either export (%1)"_s.arg(e.group),
                         e.type);

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace TradeStats {
@@ -32,6 +34,25 @@ QStringList localCategories(QStringView marker, QStringView text)
     if (marker == u"Maps")
         return {ItemCategory::map.toString()};
     return {};
+}
+// The choices of an option stat: {"option": {"options": [{"id": 1, "text": "..."}, ...]}}.
+// An entry without a whole-number id or a text is left out.
+QList<StatOption> choicesOf(const QJsonObject &entry, GenerationReport &report)
+{
+    QList<StatOption> out;
+    const QJsonArray options = entry.value(u"option").toObject().value(u"options").toArray();
+    for (const QJsonValue &value : options) {
+        const QJsonObject option = value.toObject();
+        const QJsonValue id = option.value(u"id");
+        const QString text = option.value(u"text").toString();
+        const double number = id.toDouble(-1);
+        if (!id.isDouble() || number < 0 || number > 1e15 || number != std::floor(number) || text.isEmpty()) {
+            report.skip(u"stat choices without a whole-number id or a text"_s, entry.value(u"id").toString());
+            continue;
+        }
+        out.append(StatOption{qint64(number), text});
+    }
+    return out;
 }
 } // namespace
 
@@ -68,6 +89,8 @@ QList<Stat> collect(const QJsonArray &statGroups, GenerationReport &report)
             }
             Stat &s = stats[*at];
             s.option = s.option || entry.contains(u"option");
+            if (s.options.isEmpty())
+                s.options = choicesOf(entry, report);
             QStringList &ids = s.ids[type];
             if (ids.isEmpty())
                 ids.append(id);

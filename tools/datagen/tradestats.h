@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "data/dbstat.h"
+
 #include <QJsonArray>
 #include <QList>
 #include <QMap>
@@ -24,6 +26,7 @@ struct Stat
     QStringList localTo;
     QMap<QString, QStringList> ids; // modifier type -> trade id (one: alternatives are never sent together)
     bool option = false;            // the trade service takes an option value, not a number
+    QList<StatOption> options;      // the choices of such a stat, as the service lists them
 };
 
 /**

@@ -135,8 +135,12 @@ QJsonObject Answers::makeListing(const QString &queryId, int index, const QStrin
         item.insert(u"frameType"_s, 3);
     }
     if (query.contains(u"type")) {
-        item.insert(u"typeLine"_s, query.value(u"type"));
-        item.insert(u"baseType"_s, query.value(u"type"));
+        // A type with a discriminator is {"option": type, "discriminator": ...}.
+        const QJsonValue type = query.value(u"type").isObject()
+                                    ? query.value(u"type").toObject().value(u"option")
+                                    : query.value(u"type");
+        item.insert(u"typeLine"_s, type);
+        item.insert(u"baseType"_s, type);
     }
     result.insert(u"listing"_s, listing);
     result.insert(u"item"_s, item);

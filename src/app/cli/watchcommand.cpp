@@ -96,6 +96,7 @@ void printItem(const AppViewModel &vm)
     };
     filter(f.useItemLevel(), u"item level"_s, bound(f.itemLevelMin(), f.itemLevelMax()));
     filter(f.useQuality(), u"quality"_s, bound(f.qualityMin(), f.qualityMax()));
+    filter(f.useGemLevel(), u"gem level"_s, bound(f.gemLevelMin(), f.gemLevelMax()));
     filter(f.useCorrupted(), u"corrupted"_s, item.isCorrupted ? u"yes"_s : u"no"_s);
     filter(f.useSockets() && item.sockets && item.sockets->linked, u"links"_s,
            item.sockets && item.sockets->linked ? QString::number(*item.sockets->linked) : QString());

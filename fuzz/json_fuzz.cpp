@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+// The JSON reader, and every record Tessivar both reads and writes: whatever decodes from
+// the input must read back the same from the JSON it is written as.
+#include "fuzzsupport.h"
+
+#include "data/basetype.h"
+#include "data/dbstat.h"
+#include "parsing/parseditemjson.h"
+#include "platform/error.h"
+#include "platform/jsonread.h"
+#include "platform/jsonwriter.h"
+#include "trade/bulktradequerypayload.h"
+#include "trade/searchoptions.h"
+#include "trade/tradequerypayload.h"
+
+#include <QJsonObject>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+template<typename T> QByteArray written(const T &value)
+{
+    JsonWriter w;
+    writeJson(w, value);
+    return w.take();
+}
+
+// Decodes the record from the object; when it decodes, it must survive a round trip.
+template<typename T, typename FromJson>
+void readBack(const char *what, const QJsonObject &o, FromJson fromJson)
+{
+    std::optional<T> value;
+    try {
+        value = fromJson(o);
+    } catch (const DecodingError &) {
+        return;
+    }
+    FuzzSupport::checkRoundTrip(what, *value, written<T>, [&](const QByteArray &json) {
+        return T(fromJson(JsonRead::parseObject(json)));
+    });
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QJsonValue value;
+    try {
+        value = JsonRead::parse(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    } catch (const DecodingError &) {
+        return 0;
+    }
+    if (!value.isObject())
+        return 0;
+    const QJsonObject o = value.toObject();
+    readBack<ParsedItem>("an item", o, [](const QJsonObject &j) { return parsedItemFromJson(j); });
+    readBack<SearchOptions>("search options", o,
+                            [](const QJsonObject &j) { return SearchOptions::fromJson(j); });
+    readBack<TradeQueryPayload>("a search body", o,
+                                [](const QJsonObject &j) { return TradeQueryPayload::fromJson(j); });
+    readBack<BulkTradeQueryPayload>("an exchange body", o,
+                                    [](const QJsonObject &j) { return BulkTradeQueryPayload::fromJson(j); });
+    readBack<BaseType>("a base type record", o, [](const QJsonObject &j) { return BaseType::fromJson(j); });
+    readBack<DBStatOrGroup>("a stat record", o,
+                            [](const QJsonObject &j) { return dbStatOrGroupFromJson(j); });
+    return 0;
+}

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+// Stats that take a choice instead of a number: a cluster jewel's "Added Small Passive Skills
+// grant: ..." and an anointment's "Allocates ...". A line names a choice; the stat carries its id.
+#include "common/fixturedatabase.h"
+#include "common/printers.h"
+#include "item/itemparser.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const PoEDatabase &database()
+{
+    static const PoEDatabase db =
+        FixtureDatabase(
+            {R"({"name":"Large Cluster Jewel","refName":"Large Cluster Jewel","namespace":"ITEM","icon":"x",)"
+             R"("craftable":{"category":"ClusterJewel"}})",
+             R"({"name":"Onyx Amulet","refName":"Onyx Amulet","namespace":"ITEM","icon":"x",)"
+             R"("craftable":{"category":"Amulet"}})"},
+            {// The choice texts are matchers of their own, found by the line's text.
+             R"({"ref":"Added Small Passive Skills grant: #","matchers":[)"
+             R"({"string":"Added Small Passive Skills grant: #"},)"
+             R"({"string":"Added Small Passive Skills grant: Axe Attacks deal 12% increased Damage with Hits and )"
+             R"(Ailments\nAdded Small Passive Skills grant: Sword Attacks deal 12% increased Damage with Hits )"
+             R"(and Ailments"},)"
+             R"({"string":"Added Small Passive Skills grant: 12% increased Fire Damage"}],"better":1,)"
+             R"("trade":{"option":true,"ids":{"enchant":["enchant.stat_3948993189"]},"options":[)"
+             R"({"id":1,"text":"Axe Attacks deal 12% increased Damage with Hits and Ailments\nSword Attacks )"
+             R"(deal 12% increased Damage with Hits and Ailments"},)"
+             R"({"id":13,"text":"12% increased Fire Damage"}]}})",
+             R"({"ref":"Allocates #","matchers":[{"string":"Allocates #"},{"string":"Allocates Entropy"},)"
+             R"({"string":"Allocates Whispers of Doom"}],"better":1,)"
+             R"("trade":{"option":true,"ids":{"enchant":["enchant.stat_2954116742"]},"options":[)"
+             R"({"id":51212,"text":"Entropy"},{"id":63228,"text":"Whispers of Doom"}]}})",
+             R"({"ref":"Adds # Passive Skills","matchers":[{"string":"Adds # Passive Skills"}],"better":1,)"
+             R"("trade":{"ids":{"enchant":["enchant.stat_3086156145"]}}})"})
+            .load();
+    return db;
+}
+
+QList<ParsedStat> enchantStats(const QString &text)
+{
+    const std::optional<ParsedItem> item = ItemParser(database()).parse(text);
+    EXPECT_TRUE(item);
+    if (!item)
+        return {};
+    QList<ParsedStat> stats;
+    for (const ParsedModifier &m : item->modifiers) {
+        EXPECT_EQ(m.type, ModifierType::enchant);
+        stats += m.stats;
+    }
+    return stats;
+}
+
+TEST(OptionStats, ClusterJewelLinesNameTheirChoiceAcrossOneOrTwoLines)
+{
+    const QList<ParsedStat> stats = enchantStats(
+        u"Item Class: Jewels\nRarity: Rare\nChimeric Sliver\nLarge Cluster Jewel\n--------\n"
+        u"Item Level: 69\n--------\n"
+        u"Adds 11 Passive Skills (enchant)\n"
+        u"Added Small Passive Skills grant: Axe Attacks deal 12% increased Damage with Hits and Ailments "
+        u"(enchant)\n"
+        u"Added Small Passive Skills grant: Sword Attacks deal 12% increased Damage with Hits and Ailments "
+        u"(enchant)\n"
+        u"Added Small Passive Skills grant: 12% increased Fire Damage (enchant)\n"
+        u"Added Small Passive Skills grant: 12% increased Cold Damage (enchant)\n"_s);
+    ASSERT_EQ(stats.size(), 3); // the cold damage choice is not in this database
+    EXPECT_EQ(stats[0].statRef, u"Adds # Passive Skills"_s);
+    EXPECT_EQ(stats[0].option, std::nullopt);
+    ASSERT_TRUE(stats[0].roll);
+    EXPECT_EQ(stats[0].roll->value, 11);
+
+    EXPECT_EQ(stats[1].statRef, u"Added Small Passive Skills grant: #"_s);
+    EXPECT_EQ(stats[1].tradeId, QStringList{u"enchant.stat_3948993189"_s});
+    EXPECT_TRUE(stats[1].text.contains(u'\n'));
+    EXPECT_EQ(stats[1].option, 1);
+    EXPECT_EQ(stats[1].roll, std::nullopt); // the "12%" names the choice; it is no roll
+
+    EXPECT_EQ(stats[2].option, 13);
+    EXPECT_EQ(stats[2].roll, std::nullopt);
+}
+
+TEST(OptionStats, AnointedAmuletAllocatesANotable)
+{
+    const QList<ParsedStat> stats = enchantStats(
+        u"Item Class: Amulets\nRarity: Rare\nGale Gorget\nOnyx Amulet\n--------\nItem Level: 84\n--------\n"
+        u"Allocates Whispers of Doom (enchant)\n--------\n+10 to all Attributes (implicit)\n"_s);
+    ASSERT_EQ(stats.size(), 1);
+    EXPECT_EQ(stats[0].statRef, u"Allocates #"_s);
+    EXPECT_EQ(stats[0].tradeId, QStringList{u"enchant.stat_2954116742"_s});
+    EXPECT_EQ(stats[0].option, 63228);
+}
+
+TEST(OptionStats, ChoiceTextPutsEveryLineOfAChoiceIntoTheStatText)
+{
+    struct Row
+    {
+        const char *name;
+        QString tradeText;
+        QString choice;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"one line", u"Allocates #"_s, u"Entropy"_s, u"Allocates Entropy"_s},
+        {"text around the slot", u"Grants Level 20 Summon Bestial # Skill"_s, u"Rhoa"_s,
+         u"Grants Level 20 Summon Bestial Rhoa Skill"_s},
+        {"choice of two lines", u"Added Small Passive Skills grant: #"_s, u"A\nB"_s,
+         u"Added Small Passive Skills grant: A\nAdded Small Passive Skills grant: B"_s},
+        {"text of several lines takes the choice once",
+         u"Passive Skills in Radius of # can be Allocated\nwithout being connected to your tree"_s,
+         u"Conduit"_s,
+         u"Passive Skills in Radius of Conduit can be Allocated\nwithout being connected to your tree"_s},
+        {"no slot", u"Allocates Entropy"_s, u"Entropy"_s, QString()},
+        {"the note of the trade text is left out", statTextWithoutNote(u"Your Maps contain # (Master)"_s),
+         u"Niko"_s, u"Your Maps contain Niko"_s},
+        {"no note: nothing to leave out", statTextWithoutNote(u"Allocates #"_s), u"Entropy"_s, QString()},
+        {"two slots", u"# and #"_s, u"Entropy"_s, QString()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(statChoiceText(row.tradeText, row.choice), row.expected);
+    }
+}
+
+} // namespace

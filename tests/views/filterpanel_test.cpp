@@ -80,6 +80,18 @@ TEST_F(FilterPanelModels, PropertyRowsAreThoseOfTheItemInTheirOrder)
     // The set-up leaves a corrupted item's corruption out of the search.
     EXPECT_FALSE(propertyRow(u"useCorrupted"_s).data(PropertyFilterModel::CheckedRole).toBool());
 
+    ParsedItem gem = rareItem(u"Vaal Grace"_s);
+    gem.rarity = ItemRarity::normal; // searched at once; the scripted search answers nothing
+    gem.category = u"Gem"_s;
+    gem.itemLevel = std::nullopt;
+    gem.gemLevel = 20;
+    gem.quality = 20;
+    vm->handleNewItem(gem);
+    EXPECT_EQ(labels(), (QStringList{u"Quality: +20%"_s, u"Gem Level: 20"_s}));
+    const QModelIndex level = propertyRow(u"useGemLevel"_s);
+    EXPECT_TRUE(level.data(PropertyFilterModel::HasMaxRole).toBool());
+    EXPECT_FALSE(level.data(PropertyFilterModel::HasSliderRole).toBool());
+
     ParsedItem map = rareItem(u"Ashen Sanctum"_s);
     map.category = u"Map"_s;
     map.itemLevel = std::nullopt;

@@ -51,12 +51,6 @@ const QString divineOrbs =
     u"--------\n"
     u"Right click this item then left click a magic, rare or unique item to apply it.\n"_s;
 
-const QString releaseNotes = u"<h2>Tessivar 0.2.0</h2><ul>"
-                             u"<li>Gems are priced by their level and quality.</li>"
-                             u"<li>Cluster jewels and anointed amulets find their exact listings.</li>"
-                             u"<li>Starting Tessivar again brings its window to the front.</li>"
-                             u"</ul>"_s;
-
 // A rare ring copied with its roll ranges: an implicit, a fractured, explicit and crafted lines.
 const QString rareRing =
     u"Item Class: Rings\n"
@@ -111,6 +105,12 @@ const QString rareMap =
     u"Travel to this Map by using it in a personal Map Device. Maps can only be used once.\n"
     u"--------\n"
     u"Corrupted\n"_s;
+
+const QString releaseNotes = u"<h2>Tessivar 0.2.0</h2><ul>"
+                             u"<li>Gems are priced by their level and quality.</li>"
+                             u"<li>Cluster jewels and anointed amulets find their exact listings.</li>"
+                             u"<li>Starting Tessivar again brings its window to the front.</li>"
+                             u"</ul>"_s;
 
 TradeFetchResult::ItemListing listing(int index, std::optional<double> price, const QString &currency,
                                       const QString &character, const QString &status, qint64 secondsAgo)
@@ -280,6 +280,18 @@ const QList<ScreenshotScene> &screenshotScenes()
              stage.viewModel().performSearch();
          }},
         {u"settings"_s, {1100, 700}, true, true, {}},
+        {u"panel-ring-wide-dark"_s, {1100, 760}, true, false, ringPanel},
+        {u"panel-ring-wide-light"_s, {1100, 760}, false, false, ringPanel},
+        {u"panel-ring-narrow-dark"_s, {560, 900}, true, false, ringPanel},
+        {u"panel-ring-narrow-light"_s, {560, 900}, false, false, ringPanel},
+        {u"panel-map-wide-dark"_s, {1100, 700}, true, false, mapPanel},
+        {u"panel-map-wide-light"_s, {1100, 700}, false, false, mapPanel},
+        {u"panel-map-narrow-dark"_s, {560, 900}, true, false, mapPanel},
+        {u"panel-map-narrow-light"_s, {560, 900}, false, false, mapPanel},
+        {u"compare-wide-dark"_s, {1100, 700}, true, false, ringComparison},
+        {u"compare-wide-light"_s, {1100, 700}, false, false, ringComparison},
+        {u"compare-narrow-dark"_s, {560, 800}, true, false, ringComparison},
+        {u"compare-narrow-light"_s, {560, 800}, false, false, ringComparison},
         {u"update-available"_s,
          {1100, 700},
          true,
@@ -293,19 +305,6 @@ const QList<ScreenshotScene> &screenshotScenes()
              stage.announceUpdate(u"0.2.0"_s, releaseNotes);
              stage.openUpdateDialog();
          }},
-
-        {u"panel-ring-wide-dark"_s, {1100, 760}, true, false, ringPanel},
-        {u"panel-ring-wide-light"_s, {1100, 760}, false, false, ringPanel},
-        {u"panel-ring-narrow-dark"_s, {560, 900}, true, false, ringPanel},
-        {u"panel-ring-narrow-light"_s, {560, 900}, false, false, ringPanel},
-        {u"panel-map-wide-dark"_s, {1100, 700}, true, false, mapPanel},
-        {u"panel-map-wide-light"_s, {1100, 700}, false, false, mapPanel},
-        {u"panel-map-narrow-dark"_s, {560, 900}, true, false, mapPanel},
-        {u"panel-map-narrow-light"_s, {560, 900}, false, false, mapPanel},
-        {u"compare-wide-dark"_s, {1100, 700}, true, false, ringComparison},
-        {u"compare-wide-light"_s, {1100, 700}, false, false, ringComparison},
-        {u"compare-narrow-dark"_s, {560, 800}, true, false, ringComparison},
-        {u"compare-narrow-light"_s, {560, 800}, false, false, ringComparison},
     };
     return scenes;
 }

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Soak: puts 1,000 item texts on the clipboard of a private X server, one after another as
 # the game would, and lets a running Tessivar price each against the stand-in trade service.
-# Reports its resident memory every 100 items and its open file descriptors after the first
-# item and at the end: memory should level off, and descriptors should not grow.
+# Reports its resident memory and open file descriptors after the first item and every 100
+# items: memory should level off, and descriptors should not grow.
 #
 # Usage: scripts/soak.sh [--window] [--items N] [BIN_DIR]
 #   default: tessivar-cli watch; --window: the tessivar window (with --trace)
@@ -103,7 +103,7 @@ for i in $(seq "$items"); do
     [ $ok -eq 1 ] || missed=$((missed + 1))
     [ "$i" -eq 1 ] && echo "after item 1: $(fds $pid) open file descriptors, resident $(rss_kb $pid) kB"
     if [ $((i % 100)) -eq 0 ]; then
-        echo "after item $i: resident $(rss_kb $pid) kB"
+        echo "after item $i: resident $(rss_kb $pid) kB, $(fds $pid) open file descriptors"
     fi
 done
 sleep 2 # the last searches end

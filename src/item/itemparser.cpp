@@ -67,6 +67,16 @@ QList<QStringList> sectionsOf(const QStringList &pieces)
 }
 } // namespace
 
+namespace {
+// A map's "Monster Level: 83" tells the area's level; it is not a modifier of the map, though a
+// stat of other items shares its wording.
+bool isMapMonsterLevel(const QStringList &section, const ParsedItem &item)
+{
+    return item.category == ItemCategory::map && section.size() == 1 &&
+           section.first().startsWith(ClientStrings::MAP_MONSTER_LEVEL);
+}
+} // namespace
+
 std::optional<ParsedItem> ItemParser::parse(const QString &clipboard) const
 {
     const QStringList pieces = trimmedPieces(clipboard);
@@ -96,7 +106,7 @@ std::optional<ParsedItem> ItemParser::parse(const QString &clipboard) const
         SocketsParser::parse(section, *item);
         ItemStateParser::parse(section, *item);
         MapParser::parse(section, *item);
-        if (!FlaskParser::parse(section, *item) && !isGem)
+        if (!FlaskParser::parse(section, *item) && !isGem && !isMapMonsterLevel(section, *item))
             ModifiersParser::parse(*m_database, section, *item);
     }
     return item;

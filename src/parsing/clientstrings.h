@@ -16,6 +16,7 @@ inline constexpr QStringView RARITY_UNIQUE = u"Unique";
 inline constexpr QStringView MAP_ITEM_QUANTITY = u"Item Quantity: ";
 inline constexpr QStringView MAP_ITEM_RARITY = u"Item Rarity: ";
 inline constexpr QStringView MAP_MONSTER_PACK_SIZE = u"Monster Pack Size: ";
+inline constexpr QStringView MAP_MONSTER_LEVEL = u"Monster Level: ";
 inline constexpr QStringView MAP_MORE_MAPS = u"More Maps: ";
 inline constexpr QStringView MAP_MORE_SCARABS = u"More Scarabs: ";
 inline constexpr QStringView MAP_MORE_CURRENCY = u"More Currency: ";

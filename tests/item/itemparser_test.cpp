@@ -295,6 +295,20 @@ TEST_F(ItemParserTest, MapRecordGivesItsIcon)
     EXPECT_EQ(item.mapInfo->itemQuantity, 20);
 }
 
+TEST_F(ItemParserTest, MapMonsterLevelIsNotAModifier)
+{
+    // The shipped database has a stat worded "Monster Level: #"; on a map the line is the
+    // area's level.
+    const QString text = u"Item Class: Maps\nRarity: Rare\nGodless District\nCity Square Map\n--------\n"
+                         u"Map Tier: 16\n--------\nItem Level: 84\n--------\nMonster Level: 83\n--------\n"
+                         u"Monsters reflect 18% of Elemental Damage"_s;
+    const std::optional<ParsedItem> item = ItemParser(TestDatabase::generated()).parse(text);
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->modifiers.size(), 1);
+    ASSERT_EQ(item->modifiers.first().stats.size(), 1);
+    EXPECT_EQ(item->modifiers.first().stats.first().statRef, u"Monsters reflect #% of Elemental Damage"_s);
+}
+
 // ---- Which parsers see which section --------------------------------------------------
 
 TEST_F(ItemParserTest, FlaskDurationSectionIsNotMatchedAsModifiers)

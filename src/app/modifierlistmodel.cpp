@@ -3,8 +3,13 @@
 #include "app/modifierlistmodel.h"
 
 #include "app/appviewmodel.h"
+#include "app/sliderpercentage.h"
 #include "item/minrollcalculator.h"
+#include "platform/wholenumber.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +28,24 @@ std::optional<std::optional<double>> boundFromVariant(const QVariant &value)
     if (!ok || !std::isfinite(number))
         return std::nullopt;
     return std::optional<double>(number);
+}
+// A bound as the panel's whole-number field shows it; empty when absent.
+QString boundText(const std::optional<double> &value)
+{
+    if (!value)
+        return QString();
+    if (const auto whole = wholeNumber(*value))
+        return QString::number(*whole);
+    return QString::number(*value, 'f', QLocale::FloatingPointShortest);
+}
+
+// A modifier kind as a heading: its raw value with a capital first letter.
+QString sectionTitle(ModifierType type)
+{
+    QString title = rawValue(type);
+    if (!title.isEmpty())
+        title[0] = title.at(0).toUpper();
+    return title;
 }
 } // namespace
 
@@ -72,6 +95,19 @@ QVariant ModifierListModel::data(const QModelIndex &index, int role) const
         return stat.roll && stat.roll->bounds ? QVariant(stat.roll->bounds->max) : QVariant();
     case MinRollPercentageRole:
         return stat.minRollPercentage;
+    case SectionTitleRole:
+        return sectionTitle(modifier.type);
+    case StartsSectionRole:
+        return !stat.isHidden && std::none_of(modifier.stats.cbegin(), modifier.stats.cbegin() + s,
+                                              [](const ParsedStat &earlier) { return !earlier.isHidden; });
+    case ShowsBoundsRole:
+        return stat.roll && stat.roll->bounds && m_viewModel->isStatEnabled(stat);
+    case MinTextRole:
+        return boundText(stat.roll ? stat.roll->min : std::nullopt);
+    case MaxTextRole:
+        return boundText(stat.roll ? stat.roll->max : std::nullopt);
+    case PercentTextRole:
+        return SliderPercentage::label(stat.minRollPercentage);
     }
     return {};
 }
@@ -95,7 +131,22 @@ bool ModifierListModel::setData(const QModelIndex &index, const QVariant &value,
         if (!bound)
             return false;
         (role == MinRole ? stat->roll->min : stat->roll->max) = *bound;
-        Q_EMIT dataChanged(index, index, {role});
+        Q_EMIT dataChanged(index, index, {role, role == MinRole ? MinTextRole : MaxTextRole});
+        return true;
+    }
+    case MinTextRole:
+    case MaxTextRole: {
+        // Only a whole number or nothing: any other text leaves the bound as it was.
+        const QString text = value.toString();
+        std::optional<double> bound;
+        if (!text.isEmpty()) {
+            const auto number = wholeNumberFromText(text);
+            if (!number)
+                return false;
+            bound = double(*number);
+        }
+        (role == MinTextRole ? stat->roll->min : stat->roll->max) = bound;
+        Q_EMIT dataChanged(index, index, {role, role == MinTextRole ? MinRole : MaxRole});
         return true;
     }
     case MinRollPercentageRole: {
@@ -103,9 +154,10 @@ bool ModifierListModel::setData(const QModelIndex &index, const QVariant &value,
         const double percentage = value.toDouble(&ok);
         if (!ok || !std::isfinite(percentage) || percentage <= 0)
             return false;
-        stat->minRollPercentage = percentage;
+        // On the slider's step, so the minimum rounds as the set-up's own percentages do.
+        stat->minRollPercentage = SliderPercentage::snapped(percentage).value_or(percentage);
         MinRollCalculator::applyMinRoll(*stat);
-        Q_EMIT dataChanged(index, index, {MinRollPercentageRole, MinRole});
+        Q_EMIT dataChanged(index, index, {MinRollPercentageRole, MinRole, MinTextRole, PercentTextRole});
         return true;
     }
     }
@@ -134,6 +186,12 @@ QHash<int, QByteArray> ModifierListModel::roleNames() const
         {BoundsMinRole, "boundsMin"},
         {BoundsMaxRole, "boundsMax"},
         {MinRollPercentageRole, "minRollPercentage"},
+        {SectionTitleRole, "sectionTitle"},
+        {StartsSectionRole, "startsSection"},
+        {ShowsBoundsRole, "showsBounds"},
+        {MinTextRole, "minText"},
+        {MaxTextRole, "maxText"},
+        {PercentTextRole, "percentText"},
     };
 }
 
@@ -153,5 +211,5 @@ void ModifierListModel::reload()
 void ModifierListModel::enabledStatesChanged()
 {
     if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {EnabledRole});
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {EnabledRole, ShowsBoundsRole});
 }

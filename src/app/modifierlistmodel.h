@@ -33,7 +33,15 @@ public:
         MaxRole, // editable; null when absent
         BoundsMinRole,
         BoundsMaxRole,
-        MinRollPercentageRole, // editable: sets the percentage and recomputes the minimum
+        MinRollPercentageRole, // editable: sets the percentage (to its slider step) and recomputes the
+                               // minimum
+        // The filter panel's view of a row:
+        SectionTitleRole,  // the modifier's kind as a heading: "Explicit", "Crafted", ...
+        StartsSectionRole, // the first shown (not hidden) line of its modifier: the heading goes above it
+        ShowsBoundsRole,   // enabled, with a roll that has bounds: the fields and the slider show
+        MinTextRole,       // editable: the minimum as typed; empty = no bound
+        MaxTextRole,       // editable: the maximum as typed; empty = no bound
+        PercentTextRole,   // the slider's label, "80%"
     };
     Q_ENUM(Role)
 

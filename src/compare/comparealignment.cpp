@@ -80,7 +80,10 @@ QString CompareOverlayViewModel::cleanModText(QString text)
 
 QString CompareOverlayViewModel::numberKey(const QString &cleanedText)
 {
-    return QString(cleanedText).replace(numberPattern(), u"#"_s);
+    // An item copied with its roll ranges writes them after each number ("+14(12-16)%"); the
+    // trade site's lines never do, and the two must still pair.
+    static const QRegularExpression rollRange(u"(?<=\\d)\\([+-]?\\d+(?:\\.\\d+)?-[+-]?\\d+(?:\\.\\d+)?\\)"_s);
+    return QString(cleanedText).remove(rollRange).replace(numberPattern(), u"#"_s);
 }
 
 std::optional<double> CompareOverlayViewModel::extractFirstNumber(QStringView text)

@@ -61,7 +61,7 @@ public:
     /** The text without its " (implicit)", " (crafted)", " (fractured)", " (enchant)", " (scourge)" suffixes.
      */
     static QString cleanModText(QString text);
-    /** The matching key of a modifier line: its numbers replaced by "#". */
+    /** The matching key of a modifier line: without roll ranges ("(12-16)"), its numbers replaced by "#". */
     static QString numberKey(const QString &cleanedText);
     /**
      * The number a difference compares: the first number, except that a range ("25-50")

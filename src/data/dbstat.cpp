@@ -6,6 +6,8 @@
 #include "platform/jsonread.h"
 #include "platform/jsonwriter.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 using namespace JsonRead;
 
@@ -205,4 +207,11 @@ QString statChoiceText(QStringView tradeText, QStringView choice)
         out += before + line + after;
     }
     return out;
+}
+
+QString statTextWithoutNote(const QString &tradeText)
+{
+    static const QRegularExpression note(uR"(^(.*#.*) \([^()#]+\)$)"_s);
+    const QRegularExpressionMatch m = note.match(tradeText);
+    return m.hasMatch() ? m.captured(1) : QString();
 }

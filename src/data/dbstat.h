@@ -49,6 +49,12 @@ struct StatTradeInfo
  */
 QString statChoiceText(QStringView tradeText, QStringView choice);
 
+/**
+ * The trade text without a trailing note in brackets that item lines do not show ("Your
+ * Maps contain # (Master)" -> "Your Maps contain #"); empty when it has no such note.
+ */
+QString statTextWithoutNote(const QString &tradeText);
+
 struct RingAnointment
 {
     double roll = 0;

@@ -191,6 +191,12 @@ std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &sectio
         if (const std::optional<BaseType> record = firstRecord(db.findItemByRef(u"UNIQUE", name))) {
             adopt(item, *record);
             resolveUniqueBase(db, item, *record);
+        } else if (const std::optional<BaseType> base =
+                       firstRecord(db.findItemByRef(u"ITEM", typeLine.value_or(name)))) {
+            // A unique the database does not know, or an unidentified one (its only name line
+            // is its base): the base still gives category and art.
+            item.baseType = base->refName;
+            adopt(item, *base);
         }
     } else if (const std::optional<BaseType> record =
                    firstRecord(db.findItemByRef(u"ITEM", typeLine.value_or(name)))) {

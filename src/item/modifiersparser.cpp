@@ -115,13 +115,18 @@ const QRegularExpression &numberPattern()
     return pattern;
 }
 
-// The range an advanced copy writes after a word: "(Cadiro-Victario)" right after a letter.
+// The range an advanced copy writes after a word: "(Cadiro-Victario)" right after a letter,
+// or after a blank when the word is several ("Raised Spiders (Animated Weapons-Holy Armaments)").
 const QRegularExpression &wordRangePattern()
 {
     static const QRegularExpression pattern(
-        uR"re((?<=\p{L})\(\p{L}[\p{L}' ]{0,63}-\p{L}[\p{L}' ]{0,63}\))re"_s);
+        uR"re((?<=\p{L}) ?\(\p{L}[\p{L}' ]{0,63}-\p{L}[\p{L}' ]{0,63}\))re"_s);
     return pattern;
 }
+
+// The most lines after the first that one stat's text spans in the game data (the Maven's
+// texts have five lines in all).
+constexpr qsizetype maxExtraLines = 4;
 
 struct KindSuffix
 {
@@ -223,8 +228,9 @@ StatRoll rollOf(const ParsedValue &first, const DBStat &stat, QStringView placeh
 // The id of the option stat's choice whose text the line shows; nullopt when none does.
 std::optional<qint64> choiceOf(const DBStat &stat, const QString &text)
 {
+    const QString withoutNote = statTextWithoutNote(stat.ref);
     for (const StatOption &option : *stat.trade.options) {
-        if (statChoiceText(stat.ref, option.text) == text)
+        if (statChoiceText(stat.ref, option.text) == text || statChoiceText(withoutNote, option.text) == text)
             return option.id;
     }
     return std::nullopt;
@@ -372,24 +378,28 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
             filed.add(first.type, std::move(*stat));
             continue;
         }
-        // The game data holds some stats whose text spans two lines ("Immunity to Freeze and
-        // Chill during Effect" + "Removes Freeze and Chill on use"); the copied text shows
-        // them as two lines of the same kind, the database as one text joined by "\n".
-        if (i + 1 >= section.size())
-            continue;
-        const QString &nextLine = section.at(i + 1);
-        if (modifierHeaderKind(nextLine))
-            continue; // the next modifier starts there
-        const LineText second = lineText(nextLine, headerKind);
-        if (second.type != first.type)
-            continue;
-        const QString joinedText = first.text + u'\n' + second.text;
-        if (std::optional<ParsedStat> stat =
-                matchText(db, joinedText, second.type, line + u'\n' + nextLine, item)) {
-            if (second.type == ModifierType::fractured)
-                item.isFractured = true;
-            filed.add(second.type, std::move(*stat));
-            ++i; // the next line belongs to this stat
+        // The game data holds some stats whose text spans several lines ("Immunity to Freeze
+        // and Chill during Effect" + "Removes Freeze and Chill on use"; a blighted map's three
+        // implicit lines); the copied text shows them as lines of one kind, the database as
+        // one text joined by "\n". The shortest run of following lines that matches wins.
+        QString joinedText = first.text;
+        QString joinedLines = line;
+        for (qsizetype j = i + 1; j < section.size() && j <= i + maxExtraLines; ++j) {
+            const QString &nextLine = section.at(j);
+            if (modifierHeaderKind(nextLine))
+                break; // the next modifier starts there
+            const LineText next = lineText(nextLine, headerKind);
+            if (next.type != first.type)
+                break;
+            joinedText += u'\n' + next.text;
+            joinedLines += u'\n' + nextLine;
+            if (std::optional<ParsedStat> stat = matchText(db, joinedText, first.type, joinedLines, item)) {
+                if (first.type == ModifierType::fractured)
+                    item.isFractured = true;
+                filed.add(first.type, std::move(*stat));
+                i = j; // the following lines belong to this stat
+                break;
+            }
         }
     }
     filed.mergeInto(item);

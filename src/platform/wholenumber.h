@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
@@ -12,3 +13,9 @@
  * number that becomes an integer: JSON answers, QML input, percentages of a value.
  */
 std::optional<qint64> wholeNumber(double value);
+
+/**
+ * The number a player typed: an optional "-" and ASCII digits only, within qint64's range;
+ * nullopt for anything else (signs, spaces, letters, decimals, an empty text, too many digits).
+ */
+std::optional<qint64> wholeNumberFromText(QStringView text);

@@ -60,6 +60,12 @@ bool ContentState::canSearch() const
     return m_viewModel && !m_viewModel->isSearching();
 }
 
+void ContentState::search()
+{
+    if (canSearch())
+        m_viewModel->performSearch();
+}
+
 bool ContentState::canOpenInBrowser() const
 {
     return m_viewModel && m_viewModel->lastQueryId().has_value();

@@ -70,6 +70,9 @@ public:
     /** "Copy an item in Path of Exile (Ctrl+C)", with the copy key of this platform. */
     static QString waitingHint();
 
+    /** The search button's action, also Enter in a filter field: a search, unless one is running. */
+    Q_INVOKABLE void search();
+
     Q_INVOKABLE static bool isWideLayout(qreal width) { return width >= splitLayoutWidth; }
     /** The side panel's ideal width in the split view at a content width, within its bounds. */
     Q_INVOKABLE static qreal sidePanelWidth(qreal width);

@@ -8,6 +8,8 @@
 #include "app/modifierlistmodel.h"
 #include "app/pricelistingmodel.h"
 #include "app/searchfilterstate.h"
+#include "compare/compareoverlayviewmodel.h"
+#include "compare/comparerowlistmodel.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
@@ -68,4 +70,20 @@ struct ModifierListModelForeign
     QML_FOREIGN(ModifierListModel)
     QML_NAMED_ELEMENT(ModifierListModel)
     QML_UNCREATABLE("Part of AppViewModel")
+};
+
+/** The compare overlay's model, made by the overlay each time it opens. */
+struct CompareOverlayViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CompareOverlayViewModel)
+    QML_NAMED_ELEMENT(CompareOverlayViewModel)
+};
+
+struct CompareRowListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CompareRowListModel)
+    QML_NAMED_ELEMENT(CompareRowListModel)
+    QML_UNCREATABLE("Part of CompareOverlayViewModel")
 };

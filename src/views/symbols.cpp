@@ -20,6 +20,9 @@ QString Symbols::glyph(const QString &name)
         {u"gearshape"_s, 0xe8b8},                     // settings
         {u"arrow.down.circle.fill"_s, 0xf181},        // arrow_circle_down
         {u"xmark"_s, 0xe5cd},                         // close
+        {u"checkmark.square.fill"_s, 0xe834},         // check_box
+        {u"square"_s, 0xe835},                        // check_box_outline_blank
+        {u"arrow.up.right.square"_s, 0xe89e},         // open_in_new
     };
     const auto it = table.constFind(name);
     if (it == table.cend())

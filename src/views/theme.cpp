@@ -68,6 +68,16 @@ QColor Theme::headerBackground() const
     return m_palette.color(QPalette::Base);
 }
 
+QColor Theme::alternateBackground() const
+{
+    return m_palette.color(QPalette::AlternateBase);
+}
+
+QColor Theme::accentText() const
+{
+    return m_palette.color(QPalette::HighlightedText);
+}
+
 QVariantMap Theme::systemColors() const
 {
     static const QList<std::pair<QString, QPalette::ColorRole>> roles = {
@@ -160,6 +170,25 @@ QColor Theme::craftedMod() const
 QColor Theme::fracturedMod() const
 {
     return pick(QColor(150, 120, 85), QColor(172, 142, 104));
+}
+
+QColor Theme::compareColor(const QVariant &name) const
+{
+    const QString text = name.isNull() ? QString() : name.toString();
+    const QList<std::pair<QString, QColor>> colors = {
+        {u"green"_s, green()},
+        {u"red"_s, red()},
+        {u"implicitMod"_s, implicitMod()},
+        {u"explicitMod"_s, explicitMod()},
+        {u"craftedMod"_s, craftedMod()},
+        {u"fracturedMod"_s, fracturedMod()},
+        {u"enchantMod"_s, enchantMod()},
+    };
+    for (const auto &[colorName, color] : colors) {
+        if (colorName == text)
+            return color;
+    }
+    return primaryText();
 }
 
 QColor Theme::rarityColor(std::optional<ItemRarity> rarity) const

@@ -38,6 +38,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor accent READ accent NOTIFY paletteChanged)
     Q_PROPERTY(QColor appBackground READ appBackground NOTIFY paletteChanged)
     Q_PROPERTY(QColor headerBackground READ headerBackground NOTIFY paletteChanged)
+    Q_PROPERTY(QColor alternateBackground READ alternateBackground NOTIFY paletteChanged)
+    Q_PROPERTY(QColor accentText READ accentText NOTIFY paletteChanged)
     Q_PROPERTY(QColor onlineStatus READ onlineStatus NOTIFY paletteChanged)
     Q_PROPERTY(QColor afkStatus READ afkStatus NOTIFY paletteChanged)
     Q_PROPERTY(QColor offlineStatus READ offlineStatus NOTIFY paletteChanged)
@@ -85,6 +87,10 @@ public:
     QColor accent() const;
     QColor appBackground() const;
     QColor headerBackground() const;
+    /** Every second row of a table. */
+    QColor alternateBackground() const;
+    /** Text on the accent colour (a prominent button). */
+    QColor accentText() const;
     QColor onlineStatus() const { return green(); }
     QColor afkStatus() const { return orange(); }
     QColor offlineStatus() const { return secondaryText(); }
@@ -116,6 +122,11 @@ public:
     QColor modifierText(ModifierType type) const;
     /** By the type's raw value ("crafted"); any other text is primary text. */
     Q_INVOKABLE QColor modifierText(const QString &type) const;
+    /**
+     * A comparison's colour by its name ("green", "red", "implicitMod", ...); the primary text
+     * colour for "primary", null, or a name it does not know.
+     */
+    Q_INVOKABLE QColor compareColor(const QVariant &name) const;
     /** "online" and "afk" in any letter case have their colours; anything else, or none, is offline. */
     QColor statusColor(const std::optional<QString> &status) const;
     /** From QML: a string, or null/undefined for no status. */

@@ -74,14 +74,23 @@ TEST_P(NumberKey, ReplacesEveryNumberWithItsSign)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumberKey,
-    ::testing::Values(TextCase{"percent", u"+25% to Fire Resistance"_s, u"#% to Fire Resistance"_s},
-                      TextCase{"two_numbers", u"Adds 10 to 20 Fire Damage"_s, u"Adds # to # Fire Damage"_s},
-                      TextCase{"decimal", u"Regenerate 0.6% of Energy Shield per second"_s,
-                               u"Regenerate #% of Energy Shield per second"_s},
-                      TextCase{"negative", u"-9% to Chaos Resistance"_s, u"#% to Chaos Resistance"_s},
-                      TextCase{"range", u"Physical Damage: 25-50"_s, u"Physical Damage: ##"_s},
-                      TextCase{"none", u"You can apply an additional Curse"_s,
-                               u"You can apply an additional Curse"_s}),
+    ::testing::Values(
+        TextCase{"percent", u"+25% to Fire Resistance"_s, u"#% to Fire Resistance"_s},
+        TextCase{"two_numbers", u"Adds 10 to 20 Fire Damage"_s, u"Adds # to # Fire Damage"_s},
+        TextCase{"decimal", u"Regenerate 0.6% of Energy Shield per second"_s,
+                 u"Regenerate #% of Energy Shield per second"_s},
+        TextCase{"negative", u"-9% to Chaos Resistance"_s, u"#% to Chaos Resistance"_s},
+        TextCase{"range", u"Physical Damage: 25-50"_s, u"Physical Damage: ##"_s},
+        TextCase{"none", u"You can apply an additional Curse"_s, u"You can apply an additional Curse"_s},
+        // An item copied with its roll ranges pairs with the trade site's plain lines.
+        TextCase{"roll_range", u"+14(12-16)% to Fire and Cold Resistances"_s,
+                 u"#% to Fire and Cold Resistances"_s},
+        TextCase{"two_roll_ranges", u"Adds 10(8-12) to 20(18-22) Fire Damage"_s,
+                 u"Adds # to # Fire Damage"_s},
+        TextCase{"decimal_roll_range", u"Regenerate 0.6(0.4-0.8)% of Life per second"_s,
+                 u"Regenerate #% of Life per second"_s},
+        TextCase{"negative_roll_range", u"-12(-15--10)% to Chaos Resistance"_s, u"#% to Chaos Resistance"_s},
+        TextCase{"brackets_not_after_a_number", u"Has (10-15) Charges"_s, u"Has (##) Charges"_s}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct NumberCase
@@ -555,6 +564,20 @@ TEST(BuildSections, SuffixRemovedBeforeMatching)
     ASSERT_EQ(sections.first().rows.size(), 1);
     EXPECT_EQ(sections.first().rows.first().leftText, u"Adds 10 to 20 Fire Damage"_s);
     EXPECT_EQ(sections.first().rows.first().diffPercent, u"+20%"_s);
+}
+
+TEST(BuildSections, LinesCopiedWithTheirRollRangesStillPair)
+{
+    ParsedItem item;
+    item.modifiers = {
+        {ModifierType::implicit, {stat(u"+14(12-16)% to Fire and Cold Resistances (implicit)"_s)}}};
+    ItemListing listing;
+    listing.item.implicitMods = QStringList{u"+12% to Fire and Cold Resistances"_s};
+    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(item, listing);
+    ASSERT_EQ(sections.size(), 1);
+    ASSERT_EQ(sections.first().rows.size(), 1);
+    EXPECT_EQ(sections.first().rows.first().leftText, u"+14(12-16)% to Fire and Cold Resistances"_s);
+    EXPECT_EQ(sections.first().rows.first().diffPercent, u"-14%"_s);
 }
 
 TEST(BuildSections, NothingOnEitherSideGivesNoSections)

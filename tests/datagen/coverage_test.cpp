@@ -191,7 +191,7 @@ TEST(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
 
 // The modifier lines of a real copied text that the check can tell for sure: in advanced
 // copies every line under a "{ ... Modifier ... }" header but the reminder texts in
-// brackets; in any copy, the lines with a kind suffix.
+// brackets and the item's state lines; in any copy, the lines with a kind suffix.
 QStringList modifierLinesOf(const QString &text)
 {
     static const QStringList suffixes{u" (implicit)"_s, u" (crafted)"_s, u" (enchant)"_s, u" (fractured)"_s};
@@ -209,7 +209,8 @@ QStringList modifierLinesOf(const QString &text)
         }
         const bool hasSuffix = std::any_of(suffixes.cbegin(), suffixes.cend(),
                                            [&](const QString &s) { return line.endsWith(s); });
-        if ((underHeader || hasSuffix) && !line.startsWith(u'('))
+        // Reminder texts in brackets and state lines ("Searing Exarch Item") are no modifiers.
+        if ((underHeader || hasSuffix) && !line.startsWith(u'(') && !line.endsWith(u" Item"))
             out.append(line);
     }
     return out;
@@ -260,6 +261,18 @@ TEST(Coverage, RealCopiedItems)
     for (const QString &miss : std::as_const(misses))
         std::cout << "  " << miss.toStdString() << '\n';
     ASSERT_FALSE(byKind.isEmpty());
+
+    // Floors under what is reached today, so a change that loses ground shows. The misses
+    // left are stats the game data does not have in these words.
+    Figures total;
+    for (const Figures &f : std::as_const(byKind)) {
+        total.items += f.items;
+        total.resolved += f.resolved;
+        total.lines += f.lines;
+        total.matched += f.matched;
+    }
+    EXPECT_GE(double(total.resolved) / total.items, 0.98);
+    EXPECT_GE(double(total.matched) / total.lines, 0.97);
 }
 
 } // namespace

@@ -168,6 +168,17 @@ TEST_F(ItemParserTest, UniqueTakesBaseAndCategoryFromItsBaseRecord)
     EXPECT_EQ(unknown.baseType, u"Heavy Belt"_s);
     EXPECT_EQ(unknown.category, std::nullopt);
     EXPECT_EQ(unknown.icon, std::nullopt);
+
+    // A unique the database does not know on a base it knows, and an unidentified unique
+    // (its one name line is the base): the base gives category and art.
+    for (const QString &names : {u"Khatal's Weeping\nLeather Belt"_s, u"Leather Belt"_s}) {
+        SCOPED_TRACE(names.toStdString());
+        const ParsedItem onKnownBase =
+            parseItem(u"Item Class: Belts\nRarity: Unique\n"_s + names + u"\n--------\nItem Level: 84"_s);
+        EXPECT_EQ(onKnownBase.baseType, u"Leather Belt"_s);
+        EXPECT_EQ(onKnownBase.category, u"Belt"_s);
+        EXPECT_TRUE(onKnownBase.icon);
+    }
 }
 
 TEST_F(ItemParserTest, MagicBaseIsTheLongestBaseNameInTheName)

@@ -348,6 +348,27 @@ TEST_F(ModifiersParserTest, TwoLineStatsKeepTheirKind)
     EXPECT_TRUE(mixed.modifiers.isEmpty());
 }
 
+TEST_F(ModifiersParserTest, StatSpanningThreeLinesIsMatchedAsOne)
+{
+    const ParsedItem i =
+        parsed({u"Area is infested with Fungal Growths (implicit)"_s,
+                u"Map's Item Quantity Modifiers also affect Blight Chest count at 25% value (implicit)"_s,
+                u"Can be Anointed up to 3 times (implicit)"_s, u"+40 to Strength (implicit)"_s},
+               item(ItemRarity::normal, u"Map"_s));
+    ASSERT_EQ(i.modifiers.size(), 1);
+    const QList<ParsedStat> &stats = i.modifiers.first().stats;
+    ASSERT_EQ(stats.size(), 2);
+    EXPECT_EQ(stats.at(0).tradeId, QStringList{u"implicit.stat_1"_s});
+    EXPECT_EQ(stats.at(0).text.count(u'\n'), 2);
+    EXPECT_EQ(stats.at(1).statRef, u"+# to Strength"_s);
+
+    // A line of another kind ends the run.
+    EXPECT_TRUE(parsed({u"Area is infested with Fungal Growths (implicit)"_s,
+                        u"Map's Item Quantity Modifiers also affect Blight Chest count at 25% value"_s,
+                        u"Can be Anointed up to 3 times (implicit)"_s})
+                    .modifiers.isEmpty());
+}
+
 TEST_F(ModifiersParserTest, LinesThatMatchAloneAreNeverJoined)
 {
     // "+40 to Strength" matches alone, so the following line is matched on its own too.
@@ -422,6 +443,10 @@ TEST_F(ModifiersParserTest, RangeAfterAWordIsNoPartOfTheText)
     ASSERT_TRUE(s.roll);
     EXPECT_EQ(s.roll->value, 65560);
     EXPECT_EQ(s.roll->bounds, (StatBounds{2000, 160000}));
+    // A range after several words follows a blank.
+    const ParsedStat afterBlank =
+        onlyStat(parsed({u"Commissioned 5 coins to commemorate Cadiro (Cadiro-Victario)"_s}));
+    EXPECT_EQ(afterBlank.statRef, u"Commissioned # coins to commemorate Cadiro"_s);
     // Text in brackets that is no range of words stays.
     EXPECT_TRUE(parsed({u"Commissioned 65560 coins to commemorate Cadiro(Victario)"_s}).modifiers.isEmpty());
 }

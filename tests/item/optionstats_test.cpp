@@ -114,6 +114,9 @@ TEST(OptionStats, ChoiceTextPutsEveryLineOfAChoiceIntoTheStatText)
          u"Conduit"_s,
          u"Passive Skills in Radius of Conduit can be Allocated\nwithout being connected to your tree"_s},
         {"no slot", u"Allocates Entropy"_s, u"Entropy"_s, QString()},
+        {"the note of the trade text is left out", statTextWithoutNote(u"Your Maps contain # (Master)"_s),
+         u"Niko"_s, u"Your Maps contain Niko"_s},
+        {"no note: nothing to leave out", statTextWithoutNote(u"Allocates #"_s), u"Entropy"_s, QString()},
         {"two slots", u"# and #"_s, u"Entropy"_s, QString()},
     };
     for (const Row &row : rows) {

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "platform/wholenumber.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +35,36 @@ TEST(WholeNumber, OnlyFiniteWholeValuesWithinSixtyFourBits)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.value);
         EXPECT_EQ(wholeNumber(row.value), row.expected);
+    }
+}
+
+TEST(WholeNumber, TypedTextIsAnOptionalMinusAndDigitsThatFit)
+{
+    const struct
+    {
+        const char16_t *text;
+        std::optional<qint64> expected;
+    } rows[] = {
+        {u"0", 0},
+        {u"77", 77},
+        {u"-12", -12},
+        {u"007", 7},
+        {u"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {u"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {u"9223372036854775808", std::nullopt},
+        {u"123456789012345678901234567890", std::nullopt}, // 30 digits
+        {u"12abc", std::nullopt},
+        {u"", std::nullopt},
+        {u"-", std::nullopt},
+        {u"+5", std::nullopt},
+        {u" 5", std::nullopt},
+        {u"1.5", std::nullopt},
+        {u"1e3", std::nullopt},
+        {u"\u0661", std::nullopt}, // an Arabic-Indic digit
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.text).toStdString());
+        EXPECT_EQ(wholeNumberFromText(QStringView(row.text)), row.expected);
     }
 }
 

@@ -37,16 +37,17 @@ wait_for . "$work/display" 50 || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-# Nothing here may reach the trade site: the league load fails at once.
+# Nothing here may reach the internet: the league load and the update check fail at once,
+# whatever addresses this build was configured with.
 export TESSIVAR_TRADE_API_URL="http://127.0.0.1:9/api"
-unset TESSIVAR_UPDATE_FEED_URL
+export TESSIVAR_UPDATE_FEED_URL="http://127.0.0.1:9/appcast.xml"
 
 "$bin/tessivar" --trace >"$work/first.out" 2>"$work/first.err" &
 first=$!
 pids+=("$first")
 wait_for "^first-frame" "$work/first.out" 300 || fail "the first copy showed no frame"
-# No update feed in this build: the waiting screen's check says so and does nothing more.
-wait_for "UpdaterManager: updates are not configured" "$work/first.err" 50 ||
+# The waiting screen starts the quiet update check at launch.
+wait_for "UpdaterManager: triggering probing update check" "$work/first.err" 50 ||
     fail "the update check did not start at launch"
 
 "$bin/tessivar" --trace >"$work/second.out" 2>"$work/second.err" &

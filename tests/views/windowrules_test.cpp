@@ -115,7 +115,8 @@ TEST(Symbols, EveryNameTheViewsUseHasAGlyph)
     for (const QString &name :
          {u"arrow.clockwise"_s, u"magnifyingglass"_s, u"arrow.up.forward.app"_s, u"xmark.circle.fill"_s,
           u"exclamationmark.triangle.fill"_s, u"photo"_s, u"arrow.left.and.right.square"_s, u"gearshape"_s,
-          u"arrow.down.circle.fill"_s, u"xmark"_s})
+          u"arrow.down.circle.fill"_s, u"xmark"_s, u"checkmark.square.fill"_s, u"square"_s,
+          u"arrow.up.right.square"_s})
         EXPECT_EQ(Symbols::glyph(name).size(), 1) << name.toStdString();
     EXPECT_TRUE(Symbols::glyph(u"no.such.symbol"_s).isEmpty());
 }

@@ -43,9 +43,13 @@ DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
 QList<Wording> wordingsOf(const TradeStats::Stat &s, const StatDescriptions &descriptions)
 {
     QList<Wording> out;
-    // An item line names the choice in place of the "#": one literal text per choice.
+    // An item line names the choice in place of the "#": one literal text per choice. A
+    // trailing note of the trade text ("Your Maps contain # (Master)") is not on the item.
+    const QString withoutNote = statTextWithoutNote(s.text);
     for (const StatOption &option : s.options) {
         if (QString text = statChoiceText(s.text, option.text); !text.isEmpty())
+            out.append({std::move(text), false, false, true});
+        if (QString text = statChoiceText(withoutNote, option.text); !text.isEmpty())
             out.append({std::move(text), false, false, true});
     }
     if (descriptions.knows(s.matcher)) {
@@ -138,25 +142,31 @@ QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescr
         lines[*at].append(i);
     }
 
-    // Other wordings: never another stat's own text; shared between lines, the first line keeps it.
+    // Other wordings: never another stat's own text; shared between lines, the first line keeps
+    // it. The texts of choices go first: a line naming a choice is that choice ("Your Maps
+    // contain Niko" of a compass), not a description's wording of another stat.
     QList<QList<Wording>> wordings(stats.size());
     QHash<QString, qsizetype> wordingOwner;
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        for (const qsizetype i : lines[line]) {
-            for (const Wording &w : wordingsOf(stats[i], descriptions)) {
-                if (lineOfMatcher.contains(w.matcher)) {
-                    report.skip(u"wordings that are another stat's own text"_s,
-                                u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
-                    continue;
+    for (const bool choices : {true, false}) {
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            for (const qsizetype i : lines[line]) {
+                for (const Wording &w : wordingsOf(stats[i], descriptions)) {
+                    if (w.choice != choices)
+                        continue;
+                    if (lineOfMatcher.contains(w.matcher)) {
+                        report.skip(u"wordings that are another stat's own text"_s,
+                                    u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
+                        continue;
+                    }
+                    const qsizetype owner = wordingOwner.value(w.matcher, line);
+                    if (owner != line) {
+                        report.skip(u"wordings an earlier stat already has"_s,
+                                    u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
+                        continue;
+                    }
+                    wordingOwner.insert(w.matcher, line);
+                    wordings[i].append(w);
                 }
-                const qsizetype owner = wordingOwner.value(w.matcher, line);
-                if (owner != line) {
-                    report.skip(u"wordings an earlier stat already has"_s,
-                                u"%1 (of %2)"_s.arg(w.matcher, stats[i].text));
-                    continue;
-                }
-                wordingOwner.insert(w.matcher, line);
-                wordings[i].append(w);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "app/window/screenshotscenes.h"
 
 #include "app/appviewmodel.h"
+#include "app/modifierlistmodel.h"
 #include "trade/apierror.h"
 
 #include <QDateTime>
@@ -49,6 +50,61 @@ const QString divineOrbs =
     u"Randomises the numeric values of the random modifiers on an item\n"
     u"--------\n"
     u"Right click this item then left click a magic, rare or unique item to apply it.\n"_s;
+
+// A rare ring copied with its roll ranges: an implicit, a fractured, explicit and crafted lines.
+const QString rareRing =
+    u"Item Class: Rings\n"
+    u"Rarity: Rare\n"
+    u"Storm Coil\n"
+    u"Two-Stone Ring\n"
+    u"--------\n"
+    u"Quality (Resistance Modifiers): +16% (augmented)\n"
+    u"--------\n"
+    u"Requirements:\n"
+    u"Level: 56\n"
+    u"--------\n"
+    u"Item Level: 84\n"
+    u"--------\n"
+    u"{ Implicit Modifier \u2014 Elemental, Fire, Cold, Resistance }\n"
+    u"+14(12-16)% to Fire and Cold Resistances (implicit)\n"
+    u"--------\n"
+    u"{ Prefix Modifier \"Rotund\" (Tier: 3) \u2014 Life }\n"
+    u"+62(60-69) to maximum Life (fractured)\n"
+    u"{ Prefix Modifier \"Hummingbird's\" (Tier: 4) \u2014 Defences }\n"
+    u"+88(81-100) to Evasion Rating\n"
+    u"{ Suffix Modifier \"of the Storm\" (Tier: 3) \u2014 Elemental, Lightning, Resistance }\n"
+    u"+38(36-41)% to Lightning Resistance\n"
+    u"{ Suffix Modifier \"of the Wind\" (Tier: 4) \u2014 Attribute }\n"
+    u"+31(28-32) to Dexterity\n"
+    u"{ Master Crafted Suffix Modifier \"of Craft\" (Rank: 3) \u2014 Elemental, Cold, Resistance }\n"
+    u"+29(29-35)% to Cold Resistance (crafted)\n"
+    u"--------\n"
+    u"Fractured Item\n"_s;
+
+const QString rareMap =
+    u"Item Class: Maps\n"
+    u"Rarity: Rare\n"
+    u"Ashen Sanctum\n"
+    u"Cemetery Map\n"
+    u"--------\n"
+    u"Map Tier: 16\n"
+    u"Item Quantity: +92% (augmented)\n"
+    u"Item Rarity: +51% (augmented)\n"
+    u"Monster Pack Size: +33% (augmented)\n"
+    u"Quality: +20% (augmented)\n"
+    u"--------\n"
+    u"Item Level: 84\n"
+    u"--------\n"
+    u"Monster Level: 83\n"
+    u"--------\n"
+    u"Monsters reflect 18% of Elemental Damage\n"
+    u"Unique Boss deals 25% increased Damage\n"
+    u"Area has patches of Burning Ground\n"
+    u"31% increased Magic Monsters\n"
+    u"--------\n"
+    u"Travel to this Map by using it in a personal Map Device. Maps can only be used once.\n"
+    u"--------\n"
+    u"Corrupted\n"_s;
 
 const QString releaseNotes = u"<h2>Tessivar 0.2.0</h2><ul>"
                              u"<li>Gems are priced by their level and quality.</li>"
@@ -124,6 +180,66 @@ TradeResult divineListings()
     return result;
 }
 
+// A listed ring to set beside the copied one: pairs that differ both ways, lines on one side only.
+TradeFetchResult::ItemListing listedRing()
+{
+    TradeFetchResult::ItemListing l = listing(0, 45, u"chaos"_s, u"EmberWarden"_s, u"online"_s, 600);
+    l.item.baseType = u"Two-Stone Ring"_s;
+    l.item.name = u"Gale Knot"_s;
+    l.item.ilvl = 82;
+    l.item.properties =
+        QList<TradeItemProperty>{{u"Quality"_s, 6, QList<QList<TradeItemPropertyValue>>{{{u"+12%"_s}, {1}}}}};
+    l.item.implicitMods = QStringList{u"+12% to Fire and Cold Resistances"_s};
+    l.item.explicitMods = QStringList{u"+71 to maximum Life"_s, u"+38% to Lightning Resistance"_s,
+                                      u"+24% to Chaos Resistance"_s, u"+35 to Intelligence"_s,
+                                      u"Adds 4 to 9 Physical Damage to Attacks"_s};
+    l.item.craftedMods = QStringList{u"+25% to Cold Resistance"_s};
+    return l;
+}
+
+TradeResult ringListings()
+{
+    TradeResult result = bootsListings();
+    result.listings.prepend(listedRing());
+    for (TradeFetchResult::ItemListing &l : result.listings)
+        l.item.baseType = u"Two-Stone Ring"_s;
+    return result;
+}
+
+// The ring's panel: the crafted line switched on, the evasion line off, one slider at 90 %.
+void ringPanel(ScreenshotStage &stage)
+{
+    stage.answerSearchesWith(ringListings());
+    stage.copyItem(rareRing);
+    AppViewModel &vm = stage.viewModel();
+    ModifierListModel *rows = vm.modifiers();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row);
+        const QString type = index.data(ModifierListModel::ModifierTypeRole).toString();
+        const QString text = index.data(ModifierListModel::TextRole).toString();
+        if (type == u"crafted"_s)
+            rows->setData(index, true, ModifierListModel::EnabledRole);
+        else if (text.contains(u"Evasion"_s))
+            rows->setData(index, false, ModifierListModel::EnabledRole);
+        else if (text.contains(u"Lightning"_s))
+            rows->setData(index, 0.9, ModifierListModel::MinRollPercentageRole);
+    }
+    vm.performSearch();
+}
+
+void mapPanel(ScreenshotStage &stage)
+{
+    stage.answerSearchesWith(bootsListings());
+    stage.copyItem(rareMap);
+    stage.viewModel().performSearch();
+}
+
+void ringComparison(ScreenshotStage &stage)
+{
+    ringPanel(stage);
+    stage.viewModel().setItemToCompare(listedRing());
+}
+
 void pricedBoots(ScreenshotStage &stage)
 {
     stage.answerSearchesWith(bootsListings());
@@ -164,6 +280,18 @@ const QList<ScreenshotScene> &screenshotScenes()
              stage.viewModel().performSearch();
          }},
         {u"settings"_s, {1100, 700}, true, true, {}},
+        {u"panel-ring-wide-dark"_s, {1100, 760}, true, false, ringPanel},
+        {u"panel-ring-wide-light"_s, {1100, 760}, false, false, ringPanel},
+        {u"panel-ring-narrow-dark"_s, {560, 900}, true, false, ringPanel},
+        {u"panel-ring-narrow-light"_s, {560, 900}, false, false, ringPanel},
+        {u"panel-map-wide-dark"_s, {1100, 700}, true, false, mapPanel},
+        {u"panel-map-wide-light"_s, {1100, 700}, false, false, mapPanel},
+        {u"panel-map-narrow-dark"_s, {560, 900}, true, false, mapPanel},
+        {u"panel-map-narrow-light"_s, {560, 900}, false, false, mapPanel},
+        {u"compare-wide-dark"_s, {1100, 700}, true, false, ringComparison},
+        {u"compare-wide-light"_s, {1100, 700}, false, false, ringComparison},
+        {u"compare-narrow-dark"_s, {560, 800}, true, false, ringComparison},
+        {u"compare-narrow-light"_s, {560, 800}, false, false, ringComparison},
         {u"update-available"_s,
          {1100, 700},
          true,

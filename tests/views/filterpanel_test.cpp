@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+// The filter panel's rules in C++: which property rows an item has, what the fields accept,
+// and the minimums the sliders give.
+#include "viewfixture.h"
+
+#include "common/printers.h"
+
+#include "app/modifierlistmodel.h"
+#include "app/sliderpercentage.h"
+#include "common/testdatabase.h"
+#include "views/propertyfiltermodel.h"
+#include "views/wholenumbervalidator.h"
+
+#include <QAbstractItemModelTester>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FilterPanelModels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vm = std::make_unique<AppViewModel>(TestDatabase::fixture(),
+                                            std::make_shared<ScriptedTradeRepository>(),
+                                            std::make_shared<ScriptedLeagueRepository>(), &poller, &opener);
+        ASSERT_TRUE(waitUntil([this] { return !vm->isLoadingLeagues(); }));
+        properties.setViewModel(vm.get());
+    }
+
+    QStringList labels() const
+    {
+        QStringList found;
+        for (int row = 0; row < properties.rowCount(); ++row)
+            found.append(properties.index(row).data(PropertyFilterModel::LabelRole).toString());
+        return found;
+    }
+    QModelIndex propertyRow(const QString &filter) const
+    {
+        for (int row = 0; row < properties.rowCount(); ++row) {
+            if (properties.index(row).data(PropertyFilterModel::FilterRole).toString() == filter)
+                return properties.index(row);
+        }
+        return {};
+    }
+
+    MockClipboardPoller poller;
+    RecordingUrlOpener opener;
+    std::unique_ptr<AppViewModel> vm;
+    PropertyFilterModel properties;
+    QAbstractItemModelTester tester{&properties, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+ParsedStat rolled(double value, bool inverted = false)
+{
+    ParsedStat stat;
+    stat.statRef = stat.text = u"+# to maximum Life"_s;
+    stat.tradeId = {u"explicit.stat_life"_s};
+    stat.roll =
+        StatRoll{value, std::nullopt, std::nullopt, false, StatBounds{value - 10, value + 10}, inverted};
+    return stat;
+}
+
+TEST_F(FilterPanelModels, PropertyRowsAreThoseOfTheItemInTheirOrder)
+{
+    EXPECT_TRUE(labels().isEmpty()) << "no item, no rows";
+
+    ParsedItem ring = rareItem();
+    ring.itemLevel = 86;
+    ring.quality = 20;
+    ring.isCorrupted = true;
+    ring.sockets = SocketsInfo{6, 0};
+    vm->handleNewItem(ring);
+    EXPECT_EQ(labels(),
+              (QStringList{u"Corrupted"_s, u"Sockets: 6L"_s, u"Item Level: 86"_s, u"Quality: +20%"_s}));
+    // The set-up leaves a corrupted item's corruption out of the search.
+    EXPECT_FALSE(propertyRow(u"useCorrupted"_s).data(PropertyFilterModel::CheckedRole).toBool());
+
+    ParsedItem gem = rareItem(u"Vaal Grace"_s);
+    gem.rarity = ItemRarity::normal; // searched at once; the scripted search answers nothing
+    gem.category = u"Gem"_s;
+    gem.itemLevel = std::nullopt;
+    gem.gemLevel = 20;
+    gem.quality = 20;
+    vm->handleNewItem(gem);
+    EXPECT_EQ(labels(), (QStringList{u"Quality: +20%"_s, u"Gem Level: 20"_s}));
+    const QModelIndex level = propertyRow(u"useGemLevel"_s);
+    EXPECT_TRUE(level.data(PropertyFilterModel::HasMaxRole).toBool());
+    EXPECT_FALSE(level.data(PropertyFilterModel::HasSliderRole).toBool());
+
+    ParsedItem map = rareItem(u"Ashen Sanctum"_s);
+    map.category = u"Map"_s;
+    map.itemLevel = std::nullopt;
+    map.mapInfo = MapInfo{};
+    map.mapInfo->tier = 16;
+    map.mapInfo->itemQuantity = 92;
+    map.mapInfo->packSize = 33;
+    vm->handleNewItem(map);
+    EXPECT_EQ(labels(),
+              (QStringList{u"Map Tier: 16"_s, u"Item Quantity: +92%"_s, u"Monster Pack Size: +33%"_s}));
+    const QModelIndex quantity = propertyRow(u"useMapQuantity"_s);
+    EXPECT_TRUE(quantity.data(PropertyFilterModel::ShowsFieldsRole).toBool());
+    EXPECT_FALSE(quantity.data(PropertyFilterModel::HasMaxRole).toBool());
+    EXPECT_TRUE(quantity.data(PropertyFilterModel::HasSliderRole).toBool());
+    EXPECT_EQ(quantity.data(PropertyFilterModel::MinTextRole).toString(), u"74"_s); // 73.6
+    EXPECT_TRUE(propertyRow(u"useMapTier"_s).data(PropertyFilterModel::HasMaxRole).toBool());
+    EXPECT_FALSE(propertyRow(u"useMapTier"_s).data(PropertyFilterModel::HasSliderRole).toBool());
+}
+
+TEST_F(FilterPanelModels, SwitchingAPropertyOffKeepsItsMinimumForWhenItComesBack)
+{
+    ParsedItem item = rareItem();
+    item.itemLevel = 86;
+    vm->handleNewItem(item);
+    const QModelIndex level = propertyRow(u"useItemLevel"_s);
+    ASSERT_TRUE(level.isValid());
+    EXPECT_EQ(level.data(PropertyFilterModel::MinTextRole).toString(), u"69"_s);
+
+    EXPECT_TRUE(properties.setData(level, false, PropertyFilterModel::CheckedRole));
+    EXPECT_FALSE(vm->filters()->useItemLevel());
+    EXPECT_FALSE(level.data(PropertyFilterModel::ShowsFieldsRole).toBool());
+    EXPECT_EQ(vm->filters()->itemLevelMin(), 69);
+
+    EXPECT_TRUE(properties.setData(level, true, PropertyFilterModel::CheckedRole));
+    EXPECT_TRUE(level.data(PropertyFilterModel::ShowsFieldsRole).toBool());
+    EXPECT_EQ(level.data(PropertyFilterModel::MinTextRole).toString(), u"69"_s);
+}
+
+TEST_F(FilterPanelModels, FieldsTakeWholeNumbersOrNothingAndLeaveTheBoundOtherwise)
+{
+    ParsedItem item = rareItem();
+    item.itemLevel = 86;
+    vm->handleNewItem(item);
+    const QModelIndex level = propertyRow(u"useItemLevel"_s);
+    const struct
+    {
+        QString text;
+        bool accepted;
+        std::optional<qint64> min; // after the edit
+    } rows[] = {
+        {u"70"_s, true, 70},
+        {u"12abc"_s, false, 70},
+        {u"123456789012345678901234567890"_s, false, 70},
+        {u"1.5"_s, false, 70},
+        {u"-"_s, false, 70},
+        {u"-3"_s, true, -3},
+        {u"9223372036854775807"_s, true, std::numeric_limits<qint64>::max()}, // exact, not via a double
+        {QString(), true, std::nullopt},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(properties.setData(level, row.text, PropertyFilterModel::MinTextRole), row.accepted);
+        EXPECT_EQ(vm->filters()->itemLevelMin(), row.min);
+    }
+    EXPECT_TRUE(properties.setData(level, u"90"_s, PropertyFilterModel::MaxTextRole));
+    EXPECT_EQ(vm->filters()->itemLevelMax(), 90);
+    EXPECT_EQ(level.data(PropertyFilterModel::MaxTextRole).toString(), u"90"_s);
+}
+
+TEST_F(FilterPanelModels, APropertySliderRecomputesTheMinimumAsTheSetUpDoes)
+{
+    ParsedItem item = rareItem();
+    item.itemLevel = 86;
+    vm->handleNewItem(item);
+    const QModelIndex level = propertyRow(u"useItemLevel"_s);
+    const struct
+    {
+        double slider;
+        double percentage;
+        qint64 min;
+        const char16_t *label;
+    } rows[] = {
+        {0.9, 0.9, 77, u"90%"},          // 77.4
+        {0.5, 0.5, 43, u"50%"},          // 43.0
+        {0.8999999999, 0.9, 77, u"90%"}, // a slider's inexact value lands on its step
+        {0.3, 0.5, 43, u"50%"},          // below the range: its lowest step
+        {0.75, 0.75, 65, u"75%"},        // 64.5, half away from zero
+        {1.0, 1.0, 86, u"100%"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.slider);
+        EXPECT_TRUE(properties.setData(level, row.slider, PropertyFilterModel::PercentageRole));
+        EXPECT_EQ(vm->filters()->itemLevelPercentage(), row.percentage);
+        EXPECT_EQ(vm->filters()->itemLevelMin(), row.min);
+        EXPECT_EQ(level.data(PropertyFilterModel::PercentTextRole).toString(), QString::fromUtf16(row.label));
+    }
+    EXPECT_FALSE(properties.setData(level, std::numeric_limits<double>::quiet_NaN(),
+                                    PropertyFilterModel::PercentageRole));
+    EXPECT_EQ(vm->filters()->itemLevelMin(), 86);
+}
+
+TEST_F(FilterPanelModels, AStatSliderSetsTheMinimumOfItsRollInvertedRollsDivide)
+{
+    ParsedItem item = rareItem();
+    ParsedStat inverted = rolled(30, true);
+    inverted.tradeId = {u"explicit.stat_inverted"_s};
+    item.modifiers = {ParsedModifier{ModifierType::explicit_, {rolled(30), inverted, rolled(30)}}};
+    item.modifiers[0].stats[2].tradeId = {u"explicit.stat_third"_s};
+    item.modifiers[0].stats[2].roll->value = 51;
+    vm->handleNewItem(item);
+    ModifierListModel *stats = vm->modifiers();
+    const struct
+    {
+        int row;
+        double slider;
+        double min;
+        const char16_t *text;
+    } rows[] = {
+        {0, 0.5, 15, u"15"},  // 30 × 0.5
+        {1, 0.5, 60, u"60"},  // 30 ÷ 0.5
+        {0, 0.85, 26, u"26"}, // 25.5, half away from zero
+        {2, 0.55, 28, u"28"}, // 28.05
+        {1, 0.9, 33, u"33"},  // 33.3
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.slider);
+        const QModelIndex index = stats->index(row.row);
+        EXPECT_TRUE(stats->setData(index, row.slider, ModifierListModel::MinRollPercentageRole));
+        EXPECT_EQ(index.data(ModifierListModel::MinRole).toDouble(), row.min);
+        EXPECT_EQ(index.data(ModifierListModel::MinTextRole).toString(), QString::fromUtf16(row.text));
+    }
+}
+
+TEST_F(FilterPanelModels, StatRowsKnowTheirHeadingBoundsAndFields)
+{
+    ParsedItem item = rareItem();
+    ParsedStat hidden = rolled(10);
+    hidden.isHidden = true;
+    hidden.tradeId = {u"enchant.stat_hidden"_s};
+    ParsedStat unbounded = rolled(12);
+    unbounded.roll->bounds = std::nullopt;
+    unbounded.tradeId = {u"crafted.stat_unbounded"_s};
+    item.modifiers = {ParsedModifier{ModifierType::enchant, {hidden, rolled(20)}},
+                      ParsedModifier{ModifierType::crafted, {unbounded}}};
+    item.modifiers[0].stats[1].tradeId = {u"enchant.stat_shown"_s};
+    vm->handleNewItem(item);
+    ModifierListModel *stats = vm->modifiers();
+    ASSERT_EQ(stats->rowCount(), 3);
+    QAbstractItemModelTester statTester(stats, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    const auto at = [stats](int row, ModifierListModel::Role role) { return stats->index(row).data(role); };
+    EXPECT_EQ(at(0, ModifierListModel::SectionTitleRole).toString(), u"Enchant"_s);
+    EXPECT_FALSE(at(0, ModifierListModel::StartsSectionRole).toBool()) << "hidden: no row, no heading";
+    EXPECT_TRUE(at(1, ModifierListModel::StartsSectionRole).toBool()) << "the first line shown";
+    EXPECT_EQ(at(2, ModifierListModel::SectionTitleRole).toString(), u"Crafted"_s);
+    EXPECT_TRUE(at(2, ModifierListModel::StartsSectionRole).toBool());
+
+    EXPECT_TRUE(at(1, ModifierListModel::ShowsBoundsRole).toBool());
+    EXPECT_FALSE(at(2, ModifierListModel::ShowsBoundsRole).toBool()) << "a roll without bounds";
+    EXPECT_TRUE(stats->setData(stats->index(1), false, ModifierListModel::EnabledRole));
+    EXPECT_FALSE(at(1, ModifierListModel::ShowsBoundsRole).toBool()) << "switched off";
+
+    EXPECT_FALSE(stats->setData(stats->index(1), u"12abc"_s, ModifierListModel::MinTextRole));
+    EXPECT_TRUE(stats->setData(stats->index(1), u"-7"_s, ModifierListModel::MaxTextRole));
+    EXPECT_EQ(vm->currentItem()->modifiers.at(0).stats.at(1).roll->max, -7);
+    EXPECT_TRUE(stats->setData(stats->index(1), QString(), ModifierListModel::MaxTextRole));
+    EXPECT_FALSE(vm->currentItem()->modifiers.at(0).stats.at(1).roll->max.has_value());
+}
+
+TEST(WholeNumberValidator, AcceptsNothingOrAWholeNumberAndWaitsAfterALoneMinus)
+{
+    const WholeNumberValidator validator;
+    const struct
+    {
+        QString text;
+        QValidator::State state;
+    } rows[] = {
+        {QString(), QValidator::Acceptable}, {u"86"_s, QValidator::Acceptable},
+        {u"-4"_s, QValidator::Acceptable},   {u"-"_s, QValidator::Intermediate},
+        {u"12abc"_s, QValidator::Invalid},   {u"123456789012345678901234567890"_s, QValidator::Invalid},
+        {u"+4"_s, QValidator::Invalid},      {u"4 "_s, QValidator::Invalid},
+    };
+    for (const auto &row : rows) {
+        QString text = row.text;
+        int position = int(text.size());
+        EXPECT_EQ(validator.validate(text, position), row.state) << row.text.toStdString();
+    }
+}
+
+TEST(SliderPercentage, StepsAndLabels)
+{
+    EXPECT_EQ(SliderPercentage::snapped(0.8), 0.8);
+    EXPECT_EQ(SliderPercentage::snapped(0.55 + 1e-9), 0.55);
+    EXPECT_EQ(SliderPercentage::snapped(1.7), 1.0);
+    EXPECT_FALSE(SliderPercentage::snapped(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(SliderPercentage::label(0.8), u"80%"_s);
+    EXPECT_EQ(SliderPercentage::label(0.55), u"55%"_s);
+    EXPECT_EQ(SliderPercentage::label(0.125), u"13%"_s); // 12.5, half away from zero
+}
+
+} // namespace

@@ -31,8 +31,9 @@ seeds_of() {
     done
 }
 
-# The real game database makes the item target's look-ups hit; the fixture one otherwise.
-if [ -z "${TESSIVAR_FUZZ_DATA_DIR:-}" ] && [ -d "$here/build/default/bin/Resources/data/en" ]; then
+# The real game database makes the item target's look-ups hit; the fixture one otherwise
+# (or when TESSIVAR_FUZZ_DATA_DIR is set empty: faster, with fewer matches).
+if [ -z "${TESSIVAR_FUZZ_DATA_DIR+set}" ] && [ -d "$here/build/default/bin/Resources/data/en" ]; then
     export TESSIVAR_FUZZ_DATA_DIR="$here/build/default/bin"
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"

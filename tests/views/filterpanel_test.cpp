@@ -87,6 +87,8 @@ TEST_F(FilterPanelModels, PropertyRowsAreThoseOfTheItemInTheirOrder)
     gem.gemLevel = 20;
     gem.quality = 20;
     vm->handleNewItem(gem);
+    // The search it starts ends on the event loop; left waiting, it would outlive the test.
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
     EXPECT_EQ(labels(), (QStringList{u"Quality: +20%"_s, u"Gem Level: 20"_s}));
     const QModelIndex level = propertyRow(u"useGemLevel"_s);
     EXPECT_TRUE(level.data(PropertyFilterModel::HasMaxRole).toBool());

@@ -18,9 +18,33 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(itemtext tradeanswer database json)
 shared="$here/../shared/fixtures"
 
+# The database target's seeds are the tests' small database, written by the build's
+# tessivar-fixture-db: its items alone (first byte even: the target builds the indexes) and
+# all six files cut by "\n@@\n" (first byte odd: read as they are).
+database_seeds() {
+    local out="$build/seeds/database" files="$build/seeds/fixture-db"
+    rm -rf "$out" "$files"
+    mkdir -p "$out"
+    "$build/bin/tessivar-fixture-db" "$files"
+    { printf '0'; cat "$files/items.ndjson"; } >"$out/items-with-built-indexes.ndjson"
+    {
+        printf '1'
+        local name first=1
+        for name in items.ndjson stats.ndjson items-name.index.bin items-ref.index.bin \
+            stats-ref.index.bin stats-matcher.index.bin; do
+            [ "$first" -eq 1 ] || printf '\n@@\n'
+            first=0
+            cat "$files/$name"
+        done
+    } >"$out/raw-files.bin"
+    echo "$out"
+}
+
 seeds_of() {
-    local dirs=("$here/fuzz/seeds/$1")
+    local dirs=()
+    [ -d "$here/fuzz/seeds/$1" ] && dirs+=("$here/fuzz/seeds/$1")
     case "$1" in
+    database) dirs+=("$(database_seeds)") ;;
     itemtext) dirs+=("$here/tests/data/items" "$here/tests/datagen/coverage" "$shared/items" "$shared/hostile") ;;
     tradeanswer) dirs+=("$here/tools/fake-trade-api/fixtures" "$shared/api") ;;
     json) dirs+=("$here/tests/data/items" "$here/tools/fake-trade-api/fixtures") ;;

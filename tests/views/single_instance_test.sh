@@ -6,22 +6,12 @@
 # Usage: single_instance_test.sh BIN_DIR
 set -u
 bin="$1"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=windowtest.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windowtest.sh"
 fail() {
     echo "FAIL: $*"
     for f in "$work"/*.out "$work"/*.err; do echo "--- $f"; tail -n 40 "$f"; done
     exit 1
-}
-wait_for() { # PATTERN FILE [TENTHS]
-    for _ in $(seq "${3:-100}"); do grep -q "$1" "$2" 2>/dev/null && return 0; sleep 0.1; done
-    return 1
 }
 exit_status() { # PID [TENTHS]: its exit status, 124 when it did not end in time
     for _ in $(seq "${2:-100}"); do
@@ -31,12 +21,7 @@ exit_status() { # PID [TENTHS]: its exit status, 124 when it did not end in time
     return 124
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-wait_for . "$work/display" 50 || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+start_private_display
 # Nothing here may reach the internet: the league load and the update check fail at once,
 # whatever addresses this build was configured with.
 export TESSIVAR_TRADE_API_URL="http://127.0.0.1:9/api"

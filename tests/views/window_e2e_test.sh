@@ -6,23 +6,13 @@
 # Usage: window_e2e_test.sh BIN_DIR
 set -u
 bin="$1"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=windowtest.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windowtest.sh"
 fail() {
     echo "FAIL: $*"
     echo "--- tessivar output"; cat "$work/out" 2>/dev/null
     echo "--- tessivar errors"; tail -n 60 "$work/err" 2>/dev/null
     exit 1
-}
-wait_for() { # PATTERN FILE [TENTHS]
-    for _ in $(seq "${3:-100}"); do grep -q "$1" "$2" 2>/dev/null && return 0; sleep 0.1; done
-    return 1
 }
 stand_in_saw() { # PATTERN: polls the stand-in's request log
     for _ in $(seq 100); do curl -s "$control/requests" | grep -q "$1" && return 0; sleep 0.1; done
@@ -42,14 +32,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/tessivar" >"$work/out
 [ $? -eq 2 ] || fail "expected exit code 2 without a display"
 grep -q "no display" "$work/err" || fail "expected a message about the missing display"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-wait_for . "$work/display" 50 || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-# The player's own settings and picture cache stay untouched, and a copy the player runs
-# (which holds the one-copy lock in the runtime folder) is not the one tested.
-mkdir -m 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+start_private_display
 
 "$bin/fake-trade-api" --port 0 >"$work/api" 2>/dev/null &
 pids+=($!)

@@ -58,16 +58,22 @@ QStringList loadTexts()
     return texts;
 }
 
+// What a copied item costs: its text read and its search set up.
+void parseAndSetUp(const ItemParser &parser, const QString &text)
+{
+    std::optional<ParsedItem> item = parser.parse(text);
+    if (item)
+        benchmark::DoNotOptimize(ItemSetupUseCase::setup(g_database, *item));
+    benchmark::DoNotOptimize(item);
+}
+
 // One iteration parses and sets up every item once; the counter gives the time per item.
 void BM_ParseAndSetup(benchmark::State &state)
 {
     const ItemParser parser(g_database);
     for (auto _ : state) {
         for (const QString &text : std::as_const(g_texts)) {
-            std::optional<ParsedItem> item = parser.parse(text);
-            if (item)
-                benchmark::DoNotOptimize(ItemSetupUseCase::setup(g_database, *item));
-            benchmark::DoNotOptimize(item);
+            parseAndSetUp(parser, text);
         }
     }
     state.counters["per_item"] = benchmark::Counter(
@@ -82,10 +88,7 @@ void BM_ParseAndSetupItem(benchmark::State &state)
     const QString &text = g_texts.at(state.range(0));
     const ItemParser parser(g_database);
     for (auto _ : state) {
-        std::optional<ParsedItem> item = parser.parse(text);
-        if (item)
-            benchmark::DoNotOptimize(ItemSetupUseCase::setup(g_database, *item));
-        benchmark::DoNotOptimize(item);
+        parseAndSetUp(parser, text);
     }
 }
 
@@ -130,10 +133,7 @@ void BM_ParseLongText(benchmark::State &state)
     const QString text = longText(LongShape(state.range(0)), state.range(1) * 1024);
     const ItemParser parser(g_database);
     for (auto _ : state) {
-        std::optional<ParsedItem> item = parser.parse(text);
-        if (item)
-            benchmark::DoNotOptimize(ItemSetupUseCase::setup(g_database, *item));
-        benchmark::DoNotOptimize(item);
+        parseAndSetUp(parser, text);
     }
     state.SetBytesProcessed(state.iterations() * text.size());
     // Seconds per KB of text: the same at every size when parsing is linear.

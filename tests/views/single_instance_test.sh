@@ -6,8 +6,8 @@
 # Usage: single_instance_test.sh BIN_DIR
 set -u
 bin="$1"
-# shellcheck source=windowtest.sh
-source "$(dirname "${BASH_SOURCE[0]}")/windowtest.sh"
+# shellcheck source=../common/displaytest.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../common/displaytest.sh"
 fail() {
     echo "FAIL: $*"
     for f in "$work"/*.out "$work"/*.err; do echo "--- $f"; tail -n 40 "$f"; done

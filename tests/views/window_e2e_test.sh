@@ -6,8 +6,8 @@
 # Usage: window_e2e_test.sh BIN_DIR
 set -u
 bin="$1"
-# shellcheck source=windowtest.sh
-source "$(dirname "${BASH_SOURCE[0]}")/windowtest.sh"
+# shellcheck source=../common/displaytest.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../common/displaytest.sh"
 fail() {
     echo "FAIL: $*"
     echo "--- tessivar output"; cat "$work/out" 2>/dev/null

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the window's shell tests: a work folder and a list of background processes that
-# end with the test, a wait on a file's lines, and a private X server with private settings,
-# cache and runtime folders (the runtime folder holds the one-copy lock, so a Tessivar the
-# player runs is never the one tested). The sourcing test defines fail MESSAGE.
+# Sourced by the shell tests that need an X server: a work folder and a list of background
+# processes that end with the test, a wait on a file's lines, and a private X server with
+# private settings, cache and runtime folders (the runtime folder holds the one-copy lock, so
+# a Tessivar the player runs is never the one tested). The sourcing test defines fail MESSAGE.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -11,6 +11,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# The patience only guards against hanging on a loaded machine; it is no claim about speed.
 wait_for() { # PATTERN FILE [TENTHS]
     for _ in $(seq "${3:-100}"); do grep -q "$1" "$2" 2>/dev/null && return 0; sleep 0.1; done
     return 1

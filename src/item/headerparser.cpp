@@ -78,6 +78,18 @@ void adopt(ParsedItem &item, const BaseType &record)
     }
 }
 
+// A unique metamorph sample is named after the boss it came from ("Merveil, the Returned's
+// Brain"); its base is the sample of that organ ("Metamorph Brain").
+std::optional<BaseType> sampleBase(const PoEDatabase &db, QStringView itemClass, QStringView name)
+{
+    namespace CS = ClientStrings;
+    const qsizetype lastSpace = name.lastIndexOf(u' ');
+    if (itemClass != CS::METAMORPH_SAMPLES || lastSpace < 0)
+        return std::nullopt;
+    const QString base = CS::METAMORPH_SAMPLE_BASE_PREFIX + name.sliced(lastSpace + 1);
+    return firstRecord(db.findItemByRef(u"ITEM", base));
+}
+
 // A unique's base type, category and trade data come from the record of its base.
 void resolveUniqueBase(const PoEDatabase &db, ParsedItem &item, const BaseType &unique)
 {
@@ -197,6 +209,9 @@ std::optional<ParsedItem> parse(const PoEDatabase &db, const QStringList &sectio
             // is its base): the base still gives category and art.
             item.baseType = base->refName;
             adopt(item, *base);
+        } else if (const std::optional<BaseType> sample = sampleBase(db, itemClass, name)) {
+            item.baseType = sample->refName;
+            adopt(item, *sample);
         }
     } else if (const std::optional<BaseType> record =
                    firstRecord(db.findItemByRef(u"ITEM", typeLine.value_or(name)))) {

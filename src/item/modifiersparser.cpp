@@ -6,6 +6,7 @@
 #include "parsing/clientstrings.h"
 #include "parsing/itemcategory.h"
 #include "parsing/itemtext.h"
+#include "platform/wholenumber.h"
 
 #include <QRegularExpression>
 
@@ -226,12 +227,18 @@ StatRoll rollOf(const ParsedValue &first, const DBStat &stat, QStringView placeh
 }
 
 // The id of the option stat's choice whose text the line shows; nullopt when none does.
-std::optional<qint64> choiceOf(const DBStat &stat, const QString &text)
+// A choice the game names in a sentence of its own has that sentence as a matcher with the
+// choice's id as its value.
+std::optional<qint64> choiceOf(const DBStat &stat, const QString &text, const QString &placeholder)
 {
     const QString withoutNote = statTextWithoutNote(stat.ref);
     for (const StatOption &option : *stat.trade.options) {
         if (statChoiceText(stat.ref, option.text) == text || statChoiceText(withoutNote, option.text) == text)
             return option.id;
+    }
+    for (const StatMatcher &matcher : stat.matchers) {
+        if (matcher.value && (matcher.string == placeholder || matcher.string == text))
+            return wholeNumber(*matcher.value);
     }
     return std::nullopt;
 }
@@ -284,7 +291,7 @@ std::optional<ParsedStat> matchText(const PoEDatabase &db, const QString &text, 
     if (stat->trade.options) {
         // The line names a choice, not a number: "Allocates Entropy". Numbers in the choice's
         // text ("12% increased Fire Damage") are part of its name, not a roll.
-        parsed.option = choiceOf(*stat, text);
+        parsed.option = choiceOf(*stat, text, placeholder.placeholderString);
     } else if (!placeholder.values.isEmpty()) {
         parsed.roll = rollOf(placeholder.values.first(), *stat, placeholder.placeholderString, text, item);
     }

@@ -191,7 +191,9 @@ TEST(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
 
 // The modifier lines of a real copied text that the check can tell for sure: in advanced
 // copies every line under a "{ ... Modifier ... }" header but the reminder texts in
-// brackets and the item's state lines; in any copy, the lines with a kind suffix.
+// brackets, the item's state lines and the stand-ins for a modifier not yet revealed (an
+// uncharted chart's "Voyage Modifier will be revealed once Charted": no stat, nothing the
+// trade site can search); in any copy, the lines with a kind suffix.
 QStringList modifierLinesOf(const QString &text)
 {
     static const QStringList suffixes{u" (implicit)"_s, u" (crafted)"_s, u" (enchant)"_s, u" (fractured)"_s};
@@ -210,7 +212,9 @@ QStringList modifierLinesOf(const QString &text)
         const bool hasSuffix = std::any_of(suffixes.cbegin(), suffixes.cend(),
                                            [&](const QString &s) { return line.endsWith(s); });
         // Reminder texts in brackets and state lines ("Searing Exarch Item") are no modifiers.
-        if ((underHeader || hasSuffix) && !line.startsWith(u'(') && !line.endsWith(u" Item"))
+        const bool notAModifier =
+            line.startsWith(u'(') || line.endsWith(u" Item") || line.contains(u" will be revealed once ");
+        if ((underHeader || hasSuffix) && !notAModifier)
             out.append(line);
     }
     return out;
@@ -262,8 +266,8 @@ TEST(Coverage, RealCopiedItems)
         std::cout << "  " << miss.toStdString() << '\n';
     ASSERT_FALSE(byKind.isEmpty());
 
-    // Floors under what is reached today, so a change that loses ground shows. The misses
-    // left are stats the game data does not have in these words.
+    // Every base resolves; the one line left over is an old wording ("+13 Life gained on
+    // Kill") that none of the shipped game data has any more.
     Figures total;
     for (const Figures &f : std::as_const(byKind)) {
         total.items += f.items;
@@ -271,8 +275,8 @@ TEST(Coverage, RealCopiedItems)
         total.lines += f.lines;
         total.matched += f.matched;
     }
-    EXPECT_GE(double(total.resolved) / total.items, 0.98);
-    EXPECT_GE(double(total.matched) / total.lines, 0.97);
+    EXPECT_EQ(total.resolved, total.items);
+    EXPECT_GE(double(total.matched) / total.lines, 0.99);
 }
 
 } // namespace

@@ -363,9 +363,53 @@ TEST(GeneratedStats, EveryChoiceOfAnOptionStatIsAMatcherOfItsOwn)
         u"Added Small Passive Skills grant: 12% increased Fire Damage", ModifierType::enchant, std::nullopt);
     ASSERT_TRUE(cluster && cluster->trade.options);
     EXPECT_EQ(cluster->trade.options->size(), 2);
-    EXPECT_EQ(generated().db.report.choiceMatchers, 3);
+    // Three of the stats above, two of the expedition bosses' and their two sentences, two of
+    // the strongboxes'.
+    EXPECT_EQ(generated().db.report.choiceMatchers, 9);
     EXPECT_EQ(
         generated().db.report.skipped.value(u"stat choices without a whole-number id or a text"_s).size(), 2);
+}
+
+TEST(GeneratedStats, ASentenceOfTheDescriptionsNamingEachChoiceIsAChoiceMatcher)
+{
+    struct Row
+    {
+        const char *name;
+        QString line;
+        std::optional<double> choice; // the id the matcher carries; nullopt: no such matcher
+    };
+    const Row rows[] = {
+        {"first choice", u"Area contains Medved, Feller of Heroes"_s, 1},
+        {"second choice", u"Area contains Olroth, Origin of the Fall"_s, 2},
+        // "Magic" and "Rare" are in these sentences, but nothing else of the stat's text is.
+        {"short choice in an unrelated sentence", u"Can raise Magic monsters"_s, std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<DBStat> stat = statFor(row.line, ModifierType::implicit, std::nullopt);
+        if (!row.choice) {
+            EXPECT_FALSE(stat);
+            continue;
+        }
+        ASSERT_TRUE(stat);
+        EXPECT_EQ(stat->ref, u"Area contains an Expedition Boss (#)"_s);
+        EXPECT_EQ(idsFor(row.line, ModifierType::implicit), QStringList{u"implicit.stat_3159649981"_s});
+        const std::optional<StatMatcher> matcher = matcherOf(*stat, row.line);
+        ASSERT_TRUE(matcher);
+        EXPECT_EQ(matcher->value, row.choice);
+    }
+}
+
+TEST(GeneratedStats, ACountOfOneIsReadWithoutItsMark)
+{
+    for (const QString &line :
+         {u"Delirium Reward Type: Armour"_s, u"Delirium Reward Type: Armour (\u00d7#)"_s}) {
+        SCOPED_TRACE(line.toStdString());
+        const std::optional<DBStat> stat = statFor(line, ModifierType::enchant, std::nullopt);
+        ASSERT_TRUE(stat);
+        EXPECT_EQ(stat->ref, u"Delirium Reward Type: Armour (\u00d7#)"_s);
+        EXPECT_EQ(idsFor(line, ModifierType::enchant), QStringList{u"enchant.delirium_reward_armour"_s});
+    }
 }
 
 TEST(Generator, TheSameInputsGiveTheSameBytes)

@@ -229,6 +229,33 @@ TEST_F(ItemParserTest, WordsBeforeABaseNameFallBackToTheMagicSearch)
     }
 }
 
+TEST_F(ItemParserTest, UniqueSampleIsTheSampleOfItsOrgan)
+{
+    struct Row
+    {
+        const char *name;
+        QString header;
+        std::optional<QString> baseType;
+    };
+    const Row rows[] = {
+        {"named after its boss",
+         u"Item Class: Metamorph Samples\nRarity: Unique\nMerveil, the Returned's Brain"_s,
+         u"Metamorph Brain"_s},
+        {"an organ no base is named after",
+         u"Item Class: Metamorph Samples\nRarity: Unique\nSirus's Spleen"_s, std::nullopt},
+        {"one word", u"Item Class: Metamorph Samples\nRarity: Unique\nBrain"_s, std::nullopt},
+        {"another class", u"Item Class: Belts\nRarity: Unique\nMerveil, the Returned's Brain"_s,
+         std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const ParsedItem item = parseItem(row.header + u"\n--------\nItem Level: 83"_s);
+        EXPECT_EQ(item.name, row.header.section(u'\n', 2));
+        EXPECT_EQ(item.baseType, row.baseType);
+        EXPECT_EQ(item.icon.has_value(), row.baseType.has_value());
+    }
+}
+
 // ---- Maps -------------------------------------------------------------------------------
 
 struct MapCase

@@ -36,7 +36,14 @@ const PoEDatabase &database()
              R"("trade":{"option":true,"ids":{"enchant":["enchant.stat_2954116742"]},"options":[)"
              R"({"id":51212,"text":"Entropy"},{"id":63228,"text":"Whispers of Doom"}]}})",
              R"({"ref":"Adds # Passive Skills","matchers":[{"string":"Adds # Passive Skills"}],"better":1,)"
-             R"("trade":{"ids":{"enchant":["enchant.stat_3086156145"]}}})"})
+             R"("trade":{"ids":{"enchant":["enchant.stat_3086156145"]}}})",
+             // A choice the game names in a sentence of its own: the matcher carries its id.
+             R"x({"ref":"Area contains an Expedition Boss (#)","matchers":[)x"
+             R"x({"string":"Area contains an Expedition Boss (#)"},)x"
+             R"({"string":"Area contains Olroth, Origin of the Fall","value":4},)"
+             R"({"string":"Area contains Medved, Feller of Heroes"}],"better":1,)"
+             R"("trade":{"option":true,"ids":{"enchant":["enchant.stat_3159649981"]},"options":[)"
+             R"({"id":1,"text":"Medved, Feller of Heroes"},{"id":4,"text":"Olroth, Origin of the Fall"}]}})"})
             .load();
     return db;
 }
@@ -92,6 +99,21 @@ TEST(OptionStats, AnointedAmuletAllocatesANotable)
     EXPECT_EQ(stats[0].statRef, u"Allocates #"_s);
     EXPECT_EQ(stats[0].tradeId, QStringList{u"enchant.stat_2954116742"_s});
     EXPECT_EQ(stats[0].option, 63228);
+}
+
+TEST(OptionStats, ASentenceNamingAChoiceGivesTheIdItsMatcherCarries)
+{
+    const QList<ParsedStat> stats = enchantStats(
+        u"Item Class: Amulets\nRarity: Rare\nGale Gorget\nOnyx Amulet\n--------\nItem Level: 84\n--------\n"
+        u"Area contains Olroth, Origin of the Fall (enchant)\n"
+        u"Area contains Medved, Feller of Heroes (enchant)\n"_s);
+    ASSERT_EQ(stats.size(), 2);
+    EXPECT_EQ(stats[0].statRef, u"Area contains an Expedition Boss (#)"_s);
+    EXPECT_EQ(stats[0].option, 4);
+    EXPECT_EQ(stats[0].roll, std::nullopt);
+    // A matcher without a value names no choice: the stat is found, the choice is not.
+    EXPECT_EQ(stats[1].statRef, u"Area contains an Expedition Boss (#)"_s);
+    EXPECT_EQ(stats[1].option, std::nullopt);
 }
 
 TEST(OptionStats, ChoiceTextPutsEveryLineOfAChoiceIntoTheStatText)

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -38,6 +41,37 @@ bool translationNegates(const QJsonObject &english)
         }
     }
     return false;
+}
+
+// The value a text is printed for when its condition is one whole number: main file "limit":
+// [[4, 4]], secondary files "condition": [{"min": 4, "max": 4}]. Descriptions of several
+// stats never name one choice.
+std::optional<qint64> fixedValue(const QJsonValue &min, const QJsonValue &max)
+{
+    if (!min.isDouble() || min != max)
+        return std::nullopt;
+    const double value = min.toDouble();
+    if (value != std::floor(value) || std::abs(value) > 1e15)
+        return std::nullopt;
+    return qint64(value);
+}
+
+std::optional<qint64> mainVariantValue(const QJsonObject &variant)
+{
+    const QJsonArray limits = variant.value(u"limit").toArray();
+    if (limits.size() != 1)
+        return std::nullopt;
+    const QJsonArray limit = limits.first().toArray();
+    return fixedValue(limit.at(0), limit.at(1));
+}
+
+std::optional<qint64> translationValue(const QJsonObject &english)
+{
+    const QJsonArray conditions = english.value(u"condition").toArray();
+    if (conditions.size() != 1)
+        return std::nullopt;
+    const QJsonObject condition = conditions.first().toObject();
+    return fixedValue(condition.value(u"min"), condition.value(u"max"));
 }
 
 // Words that only change with the number of things ("an additional Curse", "# additional
@@ -91,7 +125,7 @@ StatDescriptions StatDescriptions::read(const QJsonObject &mainFile,
             const QJsonObject variant = v.toObject();
             if (variant.value(u"text").isString())
                 wordings.append({Placeholders::fromDescriptionText(variant.value(u"text").toString()),
-                                 mainVariantNegates(variant)});
+                                 mainVariantNegates(variant), mainVariantValue(variant)});
         }
         d.add(std::move(wordings));
     }
@@ -102,7 +136,7 @@ StatDescriptions StatDescriptions::read(const QJsonObject &mainFile,
                 const QJsonObject english = v.toObject();
                 if (english.value(u"string").isString())
                     wordings.append({Placeholders::fromDescriptionText(english.value(u"string").toString()),
-                                     translationNegates(english)});
+                                     translationNegates(english), translationValue(english)});
             }
             d.add(std::move(wordings));
         }
@@ -117,6 +151,12 @@ void StatDescriptions::add(QList<Wording> variants)
     const qsizetype index = m_descriptions.size();
     for (qsizetype i = 0; i < variants.size(); ++i)
         m_byMatcher[variants[i].matcher].append({index, i});
+    const bool oneTextPerValue =
+        variants.size() >= 2 && std::all_of(variants.cbegin(), variants.cend(), [](const Wording &w) {
+            return w.fixedValue && !w.matcher.contains(u'#');
+        });
+    if (oneTextPerValue)
+        m_oneTextPerValue.append(index);
     m_descriptions.append(std::move(variants));
 }
 
@@ -136,6 +176,31 @@ QList<StatDescriptions::Wording> StatDescriptions::otherWordings(const QString &
             seen.insert(other.matcher);
             out.append({other.matcher, negate});
         }
+    }
+    return out;
+}
+
+QList<StatDescriptions::Wording> StatDescriptions::choiceWordings(const QString &matcher,
+                                                                  const QList<StatOption> &options) const
+{
+    QList<Wording> out;
+    if (options.isEmpty())
+        return out;
+    QHash<qint64, QString> choiceText;
+    for (const StatOption &option : options)
+        choiceText.insert(option.id, option.text);
+    const QSet<QString> statWords = foldedWords(matcher);
+    for (const qsizetype index : m_oneTextPerValue) {
+        const QList<Wording> &variants = m_descriptions[index];
+        const bool namesChoices = std::all_of(variants.cbegin(), variants.cend(), [&](const Wording &w) {
+            const auto choice = choiceText.constFind(*w.fixedValue);
+            if (choice == choiceText.constEnd() || !w.matcher.contains(*choice))
+                return false;
+            const QSet<QString> shared = foldedWords(QString(w.matcher).remove(*choice)) & statWords;
+            return !shared.isEmpty() && 2 * shared.size() >= statWords.size();
+        });
+        if (namesChoices)
+            out.append(variants);
     }
     return out;
 }

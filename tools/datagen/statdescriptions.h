@@ -2,12 +2,15 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "data/dbstat.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 /**
@@ -23,6 +26,8 @@ public:
     {
         QString matcher; // placeholder text, as an item line gives it
         bool negate = false;
+        std::optional<qint64> fixedValue =
+            std::nullopt; // the one value this text is printed for, if only one
         bool operator==(const Wording &) const = default;
     };
 
@@ -45,6 +50,16 @@ public:
      */
     QList<Wording> otherWordings(const QString &matcher) const;
 
+    /**
+     * The texts that name the choices of an option stat: a description printed with one text
+     * per value and no number ("Area contains Olroth, Origin of the Fall" for 4), every text
+     * holding the text of the choice with its value as id and, besides it, at least half the
+     * words of the stat's own text (the matcher). Each wording's fixedValue is that id. Only
+     * descriptions of two or more such texts count, so short choice texts ("Magic", "Rare")
+     * found in unrelated sentences do not.
+     */
+    QList<Wording> choiceWordings(const QString &matcher, const QList<StatOption> &options) const;
+
     qsizetype size() const { return m_descriptions.size(); }
 
 private:
@@ -52,6 +67,7 @@ private:
 
     QList<QList<Wording>> m_descriptions; // each variant's negate: printed with a negate handler
     QHash<QString, QList<std::pair<qsizetype, qsizetype>>> m_byMatcher;
+    QList<qsizetype> m_oneTextPerValue; // descriptions that could name choices, see choiceWordings
 };
 
 /** Whether two texts say the same in other words: see StatDescriptions::otherWordings. */

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace StatRecords {
@@ -19,8 +21,9 @@ struct Wording
 {
     QString matcher;
     bool negate = false;
-    bool swapped = false; // made by the word swap, not read from a description
-    bool choice = false;  // the text of one choice of an option stat
+    bool swapped = false;                          // made by the word swap, not read from a description
+    bool choice = false;                           // the text of one choice of an option stat
+    std::optional<qint64> choiceId = std::nullopt; // the choice a description's text names
 };
 
 DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
@@ -29,8 +32,11 @@ DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
     d.ref = s.text;
     d.matchers.append(StatMatcher{s.matcher, {}, {}, {}, {}});
     for (const Wording &w : wordings)
-        d.matchers.append(
-            StatMatcher{w.matcher, {}, w.negate ? std::optional<bool>(true) : std::nullopt, {}, {}});
+        d.matchers.append(StatMatcher{w.matcher,
+                                      {},
+                                      w.negate ? std::optional<bool>(true) : std::nullopt,
+                                      w.choiceId ? std::optional<double>(double(*w.choiceId)) : std::nullopt,
+                                      {}});
     d.better = 1;
     if (s.option)
         d.trade.option = true;
@@ -38,6 +44,14 @@ DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
     if (!s.options.isEmpty())
         d.trade.options = s.options;
     return d;
+}
+
+QString withoutCountOfOne(const QString &matcher)
+{
+    static constexpr QStringView count = u" (\u00d7#)";
+    if (!matcher.endsWith(count) || matcher.count(u'#') != 1)
+        return {};
+    return matcher.chopped(count.size());
 }
 
 QList<Wording> wordingsOf(const TradeStats::Stat &s, const StatDescriptions &descriptions)
@@ -52,6 +66,18 @@ QList<Wording> wordingsOf(const TradeStats::Stat &s, const StatDescriptions &des
         if (QString text = statChoiceText(withoutNote, option.text); !text.isEmpty())
             out.append({std::move(text), false, false, true});
     }
+    // The game may name each choice in a sentence of its own ("Area contains Olroth, Origin of
+    // the Fall" for the trade site's "Area contains an Expedition Boss (#)").
+    for (const StatDescriptions::Wording &w : descriptions.choiceWordings(s.matcher, s.options)) {
+        const bool known =
+            std::any_of(out.cbegin(), out.cend(), [&](const Wording &o) { return o.matcher == w.matcher; });
+        if (!known)
+            out.append({w.matcher, false, false, true, w.fixedValue});
+    }
+    // A count the trade text gives ("Delirium Reward Type: Armour (×#)") is not written when
+    // it is one.
+    if (const QString single = withoutCountOfOne(s.matcher); !single.isEmpty())
+        out.append({single, false, false});
     if (descriptions.knows(s.matcher)) {
         for (const StatDescriptions::Wording &w : descriptions.otherWordings(s.matcher))
             out.append({w.matcher, w.negate, false});

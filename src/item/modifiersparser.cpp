@@ -226,6 +226,17 @@ StatRoll rollOf(const ParsedValue &first, const DBStat &stat, QStringView placeh
     return roll;
 }
 
+// The value the matcher a line was found by carries: the id of a choice the line names, or
+// the number a wording without one stands for.
+std::optional<double> matcherValue(const DBStat &stat, QStringView text, QStringView placeholder)
+{
+    for (const StatMatcher &matcher : stat.matchers) {
+        if (matcher.value && (matcher.string == placeholder || matcher.string == text))
+            return matcher.value;
+    }
+    return std::nullopt;
+}
+
 // The id of the option stat's choice whose text the line shows; nullopt when none does.
 // A choice the game names in a sentence of its own has that sentence as a matcher with the
 // choice's id as its value.
@@ -236,10 +247,8 @@ std::optional<qint64> choiceOf(const DBStat &stat, const QString &text, const QS
         if (statChoiceText(stat.ref, option.text) == text || statChoiceText(withoutNote, option.text) == text)
             return option.id;
     }
-    for (const StatMatcher &matcher : stat.matchers) {
-        if (matcher.value && (matcher.string == placeholder || matcher.string == text))
-            return wholeNumber(*matcher.value);
-    }
+    if (const std::optional<double> value = matcherValue(stat, text, placeholder))
+        return wholeNumber(*value);
     return std::nullopt;
 }
 
@@ -294,6 +303,10 @@ std::optional<ParsedStat> matchText(const PoEDatabase &db, const QString &text, 
         parsed.option = choiceOf(*stat, text, placeholder.placeholderString);
     } else if (!placeholder.values.isEmpty()) {
         parsed.roll = rollOf(placeholder.values.first(), *stat, placeholder.placeholderString, text, item);
+    } else if (const std::optional<double> value = matcherValue(*stat, text, placeholder.placeholderString)) {
+        // "Gain an Endurance Charge on Kill" is the chance stat at 100: a roll like any other.
+        parsed.roll = rollOf(ParsedValue{*value, {}, {}, false, false}, *stat, placeholder.placeholderString,
+                             text, item);
     }
     parsed.disabled = true; // the item set-up decides what is searched for
     return parsed;

@@ -400,6 +400,33 @@ TEST(GeneratedStats, ASentenceOfTheDescriptionsNamingEachChoiceIsAChoiceMatcher)
     }
 }
 
+TEST(GeneratedStats, AWordingWithoutANumberCarriesTheLeastValueItIsPrintedFor)
+{
+    struct Row
+    {
+        const char *name;
+        QString line;
+        QString ref;
+        std::optional<double> value;
+    };
+    const Row rows[] = {
+        {"a chance of 100", u"Gain a Frenzy Charge on Kill"_s, u"#% chance to gain a Frenzy Charge on Kill"_s,
+         100},
+        // The description's limit is in milliseconds, the trade text's number in seconds.
+        {"a scaled number", u"Gain a Void Charge every second"_s, u"Gain a Void Charge every # seconds"_s,
+         std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<DBStat> stat = statFor(row.line, ModifierType::explicit_, std::nullopt);
+        ASSERT_TRUE(stat);
+        EXPECT_EQ(stat->ref, row.ref);
+        const std::optional<StatMatcher> matcher = matcherOf(*stat, row.line);
+        ASSERT_TRUE(matcher);
+        EXPECT_EQ(matcher->value, row.value);
+    }
+}
+
 TEST(GeneratedStats, ACountOfOneIsReadWithoutItsMark)
 {
     for (const QString &line :

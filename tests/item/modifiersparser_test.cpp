@@ -194,6 +194,19 @@ TEST_F(ModifiersParserTest, LineWithoutNumbersHasNoRoll)
     EXPECT_EQ(s.roll, std::nullopt);
 }
 
+TEST_F(ModifiersParserTest, WordingWithoutANumberStandsForTheValueItsMatcherCarries)
+{
+    const ParsedStat always = onlyStat(parsed({u"Gain a Frenzy Charge on Kill"_s}));
+    EXPECT_EQ(always.statRef, u"#% chance to gain a Frenzy Charge on Kill"_s);
+    ASSERT_TRUE(always.roll);
+    EXPECT_EQ(always.roll->value, 100);
+    EXPECT_EQ(always.roll->min, 90); // a rare's roll without a range: within 10 %
+
+    const ParsedStat chance = onlyStat(parsed({u"12% chance to gain a Frenzy Charge on Kill"_s}));
+    ASSERT_TRUE(chance.roll);
+    EXPECT_EQ(chance.roll->value, 12);
+}
+
 TEST_F(ModifiersParserTest, MatcherWithALiteralNumberIsFoundByTheLineText)
 {
     const ParsedStat s = onlyStat(parsed({u"Socketed Gems are Supported by Level 20 Fork"_s}));

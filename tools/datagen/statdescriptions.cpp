@@ -18,60 +18,85 @@ bool isNegateHandler(QStringView name)
     return name == u"negate" || name == u"negate_and_double";
 }
 
+// Handlers that leave the number as the stat stores it (a sign turned round, a reminder
+// added); others scale it ("milliseconds_to_seconds", "multiply_by_ten", ...).
+bool keepsTheNumber(QStringView name)
+{
+    return name == u"negate" || name == u"reminderstring" || name == u"canonical_line";
+}
+
 // Main file: a variant's handlers are the members other than "limit" and "text",
 // each {"k": handler, "v": stat position}.
-bool mainVariantNegates(const QJsonObject &variant)
+QStringList mainVariantHandlers(const QJsonObject &variant)
 {
+    QStringList out;
     for (auto it = variant.begin(); it != variant.end(); ++it) {
-        if (it.key() == u"limit" || it.key() == u"text")
-            continue;
-        if (isNegateHandler(it->toObject().value(u"k").toString()))
-            return true;
+        if (it.key() != u"limit" && it.key() != u"text")
+            out.append(it->toObject().value(u"k").toString());
     }
-    return false;
+    return out;
 }
 
 // Secondary files: "index_handlers" holds one list of handler names per stat.
-bool translationNegates(const QJsonObject &english)
+QStringList translationHandlers(const QJsonObject &english)
 {
+    QStringList out;
     for (const QJsonValue &perStat : english.value(u"index_handlers").toArray()) {
-        for (const QJsonValue &handler : perStat.toArray()) {
-            if (isNegateHandler(handler.toString()))
-                return true;
-        }
+        for (const QJsonValue &handler : perStat.toArray())
+            out.append(handler.toString());
     }
-    return false;
+    return out;
 }
 
-// The value a text is printed for when its condition is one whole number: main file "limit":
-// [[4, 4]], secondary files "condition": [{"min": 4, "max": 4}]. Descriptions of several
-// stats never name one choice.
-std::optional<qint64> fixedValue(const QJsonValue &min, const QJsonValue &max)
+// The values a text is printed for, when its condition names them: main file "limit":
+// [[100, "#"]], secondary files "condition": [{"min": 100, "max": null}]. Only descriptions
+// of one stat: with several, which stat a limit bounds is not the trade stat's to know.
+struct Condition
 {
-    if (!min.isDouble() || min != max)
+    std::optional<qint64> least;
+    bool onlyValue = false;
+};
+
+std::optional<qint64> wholeValue(const QJsonValue &v)
+{
+    if (!v.isDouble())
         return std::nullopt;
-    const double value = min.toDouble();
+    const double value = v.toDouble();
     if (value != std::floor(value) || std::abs(value) > 1e15)
         return std::nullopt;
     return qint64(value);
 }
 
-std::optional<qint64> mainVariantValue(const QJsonObject &variant)
+Condition conditionOf(const QJsonValue &min, const QJsonValue &max)
+{
+    const std::optional<qint64> least = wholeValue(min);
+    return {least, least && least == wholeValue(max)};
+}
+
+Condition mainVariantCondition(const QJsonObject &variant)
 {
     const QJsonArray limits = variant.value(u"limit").toArray();
     if (limits.size() != 1)
-        return std::nullopt;
+        return {};
     const QJsonArray limit = limits.first().toArray();
-    return fixedValue(limit.at(0), limit.at(1));
+    return conditionOf(limit.at(0), limit.at(1));
 }
 
-std::optional<qint64> translationValue(const QJsonObject &english)
+Condition translationCondition(const QJsonObject &english)
 {
     const QJsonArray conditions = english.value(u"condition").toArray();
     if (conditions.size() != 1)
-        return std::nullopt;
+        return {};
     const QJsonObject condition = conditions.first().toObject();
-    return fixedValue(condition.value(u"min"), condition.value(u"max"));
+    return conditionOf(condition.value(u"min"), condition.value(u"max"));
+}
+
+StatDescriptions::Wording wording(const QString &text, const QStringList &handlers,
+                                  const Condition &condition)
+{
+    return {Placeholders::fromDescriptionText(text),
+            std::any_of(handlers.cbegin(), handlers.cend(), isNegateHandler), condition.least,
+            condition.onlyValue, !std::all_of(handlers.cbegin(), handlers.cend(), keepsTheNumber)};
 }
 
 // Words that only change with the number of things ("an additional Curse", "# additional
@@ -124,8 +149,8 @@ StatDescriptions StatDescriptions::read(const QJsonObject &mainFile,
         for (const QJsonValue &v : variants) {
             const QJsonObject variant = v.toObject();
             if (variant.value(u"text").isString())
-                wordings.append({Placeholders::fromDescriptionText(variant.value(u"text").toString()),
-                                 mainVariantNegates(variant), mainVariantValue(variant)});
+                wordings.append(wording(variant.value(u"text").toString(), mainVariantHandlers(variant),
+                                        mainVariantCondition(variant)));
         }
         d.add(std::move(wordings));
     }
@@ -135,8 +160,8 @@ StatDescriptions StatDescriptions::read(const QJsonObject &mainFile,
             for (const QJsonValue &v : entry.toObject().value(u"English").toArray()) {
                 const QJsonObject english = v.toObject();
                 if (english.value(u"string").isString())
-                    wordings.append({Placeholders::fromDescriptionText(english.value(u"string").toString()),
-                                     translationNegates(english), translationValue(english)});
+                    wordings.append(wording(english.value(u"string").toString(), translationHandlers(english),
+                                            translationCondition(english)));
             }
             d.add(std::move(wordings));
         }
@@ -153,7 +178,7 @@ void StatDescriptions::add(QList<Wording> variants)
         m_byMatcher[variants[i].matcher].append({index, i});
     const bool oneTextPerValue =
         variants.size() >= 2 && std::all_of(variants.cbegin(), variants.cend(), [](const Wording &w) {
-            return w.fixedValue && !w.matcher.contains(u'#');
+            return w.onlyValue && !w.matcher.contains(u'#');
         });
     if (oneTextPerValue)
         m_oneTextPerValue.append(index);
@@ -167,6 +192,8 @@ QList<StatDescriptions::Wording> StatDescriptions::otherWordings(const QString &
     for (const auto &[index, position] : m_byMatcher.value(matcher)) {
         const QList<Wording> &variants = m_descriptions[index];
         const bool ownSign = variants[position].negate;
+        const bool scaled =
+            std::any_of(variants.cbegin(), variants.cend(), [](const Wording &w) { return w.scales; });
         for (const Wording &other : variants) {
             if (seen.contains(other.matcher))
                 continue;
@@ -174,7 +201,7 @@ QList<StatDescriptions::Wording> StatDescriptions::otherWordings(const QString &
             if (negate ? !other.matcher.contains(u'#') : !sameWording(other.matcher, matcher))
                 continue;
             seen.insert(other.matcher);
-            out.append({other.matcher, negate});
+            out.append({other.matcher, negate, other.least, other.onlyValue, scaled});
         }
     }
     return out;
@@ -193,7 +220,7 @@ QList<StatDescriptions::Wording> StatDescriptions::choiceWordings(const QString 
     for (const qsizetype index : m_oneTextPerValue) {
         const QList<Wording> &variants = m_descriptions[index];
         const bool namesChoices = std::all_of(variants.cbegin(), variants.cend(), [&](const Wording &w) {
-            const auto choice = choiceText.constFind(*w.fixedValue);
+            const auto choice = choiceText.constFind(*w.least);
             if (choice == choiceText.constEnd() || !w.matcher.contains(*choice))
                 return false;
             const QSet<QString> shared = foldedWords(QString(w.matcher).remove(*choice)) & statWords;

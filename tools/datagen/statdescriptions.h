@@ -26,8 +26,13 @@ public:
     {
         QString matcher; // placeholder text, as an item line gives it
         bool negate = false;
-        std::optional<qint64> fixedValue =
-            std::nullopt; // the one value this text is printed for, if only one
+        // The least value the text is printed for when its condition names one ("Gain an
+        // Endurance Charge on Kill" from a chance of 100), and whether it is the only one.
+        std::optional<qint64> least = std::nullopt;
+        bool onlyValue = false;
+        // A handler shows the number other than the stat stores it ("every {0} seconds" of
+        // milliseconds); of otherWordings: some text of the description does.
+        bool scales = false;
         bool operator==(const Wording &) const = default;
     };
 
@@ -54,7 +59,7 @@ public:
      * The texts that name the choices of an option stat: a description printed with one text
      * per value and no number ("Area contains Olroth, Origin of the Fall" for 4), every text
      * holding the text of the choice with its value as id and, besides it, at least half the
-     * words of the stat's own text (the matcher). Each wording's fixedValue is that id. Only
+     * words of the stat's own text (the matcher). Each wording's least value is that id. Only
      * descriptions of two or more such texts count, so short choice texts ("Magic", "Rare")
      * found in unrelated sentences do not.
      */

@@ -21,9 +21,10 @@ struct Wording
 {
     QString matcher;
     bool negate = false;
-    bool swapped = false;                          // made by the word swap, not read from a description
-    bool choice = false;                           // the text of one choice of an option stat
-    std::optional<qint64> choiceId = std::nullopt; // the choice a description's text names
+    bool swapped = false; // made by the word swap, not read from a description
+    bool choice = false;  // the text of one choice of an option stat
+    // The choice a description's text names, or the number a wording without one stands for.
+    std::optional<qint64> value = std::nullopt;
 };
 
 DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
@@ -35,7 +36,7 @@ DBStat statRecord(const TradeStats::Stat &s, const QList<Wording> &wordings)
         d.matchers.append(StatMatcher{w.matcher,
                                       {},
                                       w.negate ? std::optional<bool>(true) : std::nullopt,
-                                      w.choiceId ? std::optional<double>(double(*w.choiceId)) : std::nullopt,
+                                      w.value ? std::optional<double>(double(*w.value)) : std::nullopt,
                                       {}});
     d.better = 1;
     if (s.option)
@@ -72,15 +73,20 @@ QList<Wording> wordingsOf(const TradeStats::Stat &s, const StatDescriptions &des
         const bool known =
             std::any_of(out.cbegin(), out.cend(), [&](const Wording &o) { return o.matcher == w.matcher; });
         if (!known)
-            out.append({w.matcher, false, false, true, w.fixedValue});
+            out.append({w.matcher, false, false, true, w.least});
     }
     // A count the trade text gives ("Delirium Reward Type: Armour (×#)") is not written when
     // it is one.
     if (const QString single = withoutCountOfOne(s.matcher); !single.isEmpty())
         out.append({single, false, false});
     if (descriptions.knows(s.matcher)) {
-        for (const StatDescriptions::Wording &w : descriptions.otherWordings(s.matcher))
-            out.append({w.matcher, w.negate, false});
+        for (const StatDescriptions::Wording &w : descriptions.otherWordings(s.matcher)) {
+            // A wording without a number stands for the least value it is printed for: "Gain
+            // an Endurance Charge on Kill" is a chance of 100, "an additional Arrow" one.
+            const bool standsForANumber =
+                s.matcher.contains(u'#') && !w.matcher.contains(u'#') && !w.negate && !w.scales;
+            out.append({w.matcher, w.negate, false, false, standsForANumber ? w.least : std::nullopt});
+        }
     } else if (s.matcher.contains(u'#')) {
         if (const QString swapped = swapSignWords(s.matcher); !swapped.isEmpty())
             out.append({swapped, true, true});

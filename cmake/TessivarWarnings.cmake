@@ -11,9 +11,7 @@ target_compile_definitions(tessivar_settings INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII
     QT_NO_URL_CAST_FROM_STRING
-    QT_USE_QSTRINGBUILDER
-    TESSIVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    TESSIVAR_INSTALL_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/tessivar")
+    QT_USE_QSTRINGBUILDER)
 if(TESSIVAR_SANITIZE)
     target_compile_options(tessivar_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                        -fno-sanitize-recover=undefined)

@@ -6,8 +6,6 @@
 #include "platform/jsonread.h"
 #include "platform/jsonwriter.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 using namespace JsonRead;
 
@@ -189,29 +187,4 @@ void writeJson(JsonWriter &w, const DBStatGroup &g)
 void writeJson(JsonWriter &w, const DBStatOrGroup &record)
 {
     std::visit([&w](const auto &r) { writeJson(w, r); }, record);
-}
-
-QString statChoiceText(QStringView tradeText, QStringView choice)
-{
-    const qsizetype slot = tradeText.indexOf(u'#');
-    if (slot < 0 || tradeText.indexOf(u'#', slot + 1) >= 0)
-        return {};
-    const QStringView before = tradeText.first(slot);
-    const QStringView after = tradeText.sliced(slot + 1);
-    if (tradeText.contains(u'\n'))
-        return before + choice + after;
-    QString out;
-    for (const QStringView line : choice.split(u'\n')) {
-        if (!out.isEmpty())
-            out += u'\n';
-        out += before + line + after;
-    }
-    return out;
-}
-
-QString statTextWithoutNote(const QString &tradeText)
-{
-    static const QRegularExpression note(uR"(^(.*#.*) \([^()#]+\)$)"_s);
-    const QRegularExpressionMatch m = note.match(tradeText);
-    return m.hasMatch() ? m.captured(1) : QString();
 }

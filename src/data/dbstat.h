@@ -19,6 +19,8 @@ struct StatMatcher
     QString string;
     std::optional<QString> advanced;
     std::optional<bool> negate; // the text states the stat with the opposite sign ("reduced" for "increased")
+    // What a line found by a text without a number means: the id of the choice it names, or
+    // the number it stands for ("Gain an Endurance Charge on Kill": a chance of 100).
     std::optional<double> value;
     std::optional<QString> oils;
     bool operator==(const StatMatcher &) const = default;
@@ -40,20 +42,6 @@ struct StatTradeInfo
     std::optional<QList<StatOption>> options = std::nullopt; // JSON "options": the choices of an option stat
     bool operator==(const StatTradeInfo &) const = default;
 };
-
-/**
- * The text item lines show for one choice of an option stat: the stat's trade text with the
- * choice in place of its one "#" ("Allocates #" + "Entropy" -> "Allocates Entropy"). A choice
- * of several lines fills a one-line text once per line, the lines joined by "\n", as the game
- * writes them. Empty when the text does not have exactly one "#".
- */
-QString statChoiceText(QStringView tradeText, QStringView choice);
-
-/**
- * The trade text without a trailing note in brackets that item lines do not show ("Your
- * Maps contain # (Master)" -> "Your Maps contain #"); empty when it has no such note.
- */
-QString statTextWithoutNote(const QString &tradeText);
 
 struct RingAnointment
 {

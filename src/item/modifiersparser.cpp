@@ -226,29 +226,14 @@ StatRoll rollOf(const ParsedValue &first, const DBStat &stat, QStringView placeh
     return roll;
 }
 
-// The value the matcher a line was found by carries: the id of a choice the line names, or
-// the number a wording without one stands for.
+// The value the matcher a line was found by carries: the id of the choice the line names
+// ("Allocates Entropy"), or the number a wording without one stands for.
 std::optional<double> matcherValue(const DBStat &stat, QStringView text, QStringView placeholder)
 {
     for (const StatMatcher &matcher : stat.matchers) {
         if (matcher.value && (matcher.string == placeholder || matcher.string == text))
             return matcher.value;
     }
-    return std::nullopt;
-}
-
-// The id of the option stat's choice whose text the line shows; nullopt when none does.
-// A choice the game names in a sentence of its own has that sentence as a matcher with the
-// choice's id as its value.
-std::optional<qint64> choiceOf(const DBStat &stat, const QString &text, const QString &placeholder)
-{
-    const QString withoutNote = statTextWithoutNote(stat.ref);
-    for (const StatOption &option : *stat.trade.options) {
-        if (statChoiceText(stat.ref, option.text) == text || statChoiceText(withoutNote, option.text) == text)
-            return option.id;
-    }
-    if (const std::optional<double> value = matcherValue(stat, text, placeholder))
-        return wholeNumber(*value);
     return std::nullopt;
 }
 
@@ -300,7 +285,8 @@ std::optional<ParsedStat> matchText(const PoEDatabase &db, const QString &text, 
     if (stat->trade.options) {
         // The line names a choice, not a number: "Allocates Entropy". Numbers in the choice's
         // text ("12% increased Fire Damage") are part of its name, not a roll.
-        parsed.option = choiceOf(*stat, text, placeholder.placeholderString);
+        if (const std::optional<double> choice = matcherValue(*stat, text, placeholder.placeholderString))
+            parsed.option = wholeNumber(*choice);
     } else if (!placeholder.values.isEmpty()) {
         parsed.roll = rollOf(placeholder.values.first(), *stat, placeholder.placeholderString, text, item);
     } else if (const std::optional<double> value = matcherValue(*stat, text, placeholder.placeholderString)) {

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "databasegenerator.h"
 #include "gamedatainputs.h"
+#include "statrecords.h"
 
 #include "data/indexwriter.h"
 #include "data/poedatabase.h"
@@ -356,7 +357,7 @@ TEST(GeneratedStats, EveryChoiceOfAnOptionStatIsAMatcherOfItsOwn)
         const auto choice = std::find_if(stat->trade.options->cbegin(), stat->trade.options->cend(),
                                          [&](const StatOption &o) { return o.id == row.choice; });
         ASSERT_NE(choice, stat->trade.options->cend());
-        EXPECT_EQ(statChoiceText(stat->ref, choice->text), row.line);
+        EXPECT_EQ(StatRecords::statChoiceText(stat->ref, choice->text), row.line);
     }
     // Choices without an id or a text are left out, and counted.
     const std::optional<DBStat> cluster = statFor(

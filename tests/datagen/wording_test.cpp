@@ -99,6 +99,39 @@ TEST(Wording, SignWordsSwapBothWays)
     EXPECT_EQ(StatRecords::swapSignWords(u"#% increasedly moreover"_s), QString()); // whole words only
 }
 
+TEST(Wording, ChoiceTextPutsEveryLineOfAChoiceIntoTheStatText)
+{
+    struct Row
+    {
+        const char *name;
+        QString tradeText;
+        QString choice;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"one line", u"Allocates #"_s, u"Entropy"_s, u"Allocates Entropy"_s},
+        {"text around the slot", u"Grants Level 20 Summon Bestial # Skill"_s, u"Rhoa"_s,
+         u"Grants Level 20 Summon Bestial Rhoa Skill"_s},
+        {"choice of two lines", u"Added Small Passive Skills grant: #"_s, u"A\nB"_s,
+         u"Added Small Passive Skills grant: A\nAdded Small Passive Skills grant: B"_s},
+        {"text of several lines takes the choice once",
+         u"Passive Skills in Radius of # can be Allocated\nwithout being connected to your tree"_s,
+         u"Conduit"_s,
+         u"Passive Skills in Radius of Conduit can be Allocated\nwithout being connected to your tree"_s},
+        {"no slot", u"Allocates Entropy"_s, u"Entropy"_s, QString()},
+        {"the note of the trade text is left out",
+         StatRecords::statTextWithoutNote(u"Your Maps contain # (Master)"_s), u"Niko"_s,
+         u"Your Maps contain Niko"_s},
+        {"no note: nothing to leave out", StatRecords::statTextWithoutNote(u"Allocates #"_s), u"Entropy"_s,
+         QString()},
+        {"two slots", u"# and #"_s, u"Entropy"_s, QString()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(StatRecords::statChoiceText(row.tradeText, row.choice), row.expected);
+    }
+}
+
 TEST(ItemCategories, GameItemClassesMapToTheCategoryWords)
 {
     struct Case

@@ -20,19 +20,20 @@ const PoEDatabase &database()
              R"("craftable":{"category":"ClusterJewel"}})",
              R"({"name":"Onyx Amulet","refName":"Onyx Amulet","namespace":"ITEM","icon":"x",)"
              R"("craftable":{"category":"Amulet"}})"},
-            {// The choice texts are matchers of their own, found by the line's text.
+            {// The choice texts are matchers of their own, found by the line's text, with the
+             // choice's id as their value.
              R"({"ref":"Added Small Passive Skills grant: #","matchers":[)"
              R"({"string":"Added Small Passive Skills grant: #"},)"
              R"({"string":"Added Small Passive Skills grant: Axe Attacks deal 12% increased Damage with Hits and )"
              R"(Ailments\nAdded Small Passive Skills grant: Sword Attacks deal 12% increased Damage with Hits )"
-             R"(and Ailments"},)"
-             R"({"string":"Added Small Passive Skills grant: 12% increased Fire Damage"}],"better":1,)"
+             R"(and Ailments","value":1},)"
+             R"({"string":"Added Small Passive Skills grant: 12% increased Fire Damage","value":13}],"better":1,)"
              R"("trade":{"option":true,"ids":{"enchant":["enchant.stat_3948993189"]},"options":[)"
              R"({"id":1,"text":"Axe Attacks deal 12% increased Damage with Hits and Ailments\nSword Attacks )"
              R"(deal 12% increased Damage with Hits and Ailments"},)"
              R"({"id":13,"text":"12% increased Fire Damage"}]}})",
-             R"({"ref":"Allocates #","matchers":[{"string":"Allocates #"},{"string":"Allocates Entropy"},)"
-             R"({"string":"Allocates Whispers of Doom"}],"better":1,)"
+             R"({"ref":"Allocates #","matchers":[{"string":"Allocates #"},{"string":"Allocates Entropy","value":51212},)"
+             R"({"string":"Allocates Whispers of Doom","value":63228}],"better":1,)"
              R"("trade":{"option":true,"ids":{"enchant":["enchant.stat_2954116742"]},"options":[)"
              R"({"id":51212,"text":"Entropy"},{"id":63228,"text":"Whispers of Doom"}]}})",
              R"({"ref":"Adds # Passive Skills","matchers":[{"string":"Adds # Passive Skills"}],"better":1,)"
@@ -114,37 +115,6 @@ TEST(OptionStats, ASentenceNamingAChoiceGivesTheIdItsMatcherCarries)
     // A matcher without a value names no choice: the stat is found, the choice is not.
     EXPECT_EQ(stats[1].statRef, u"Area contains an Expedition Boss (#)"_s);
     EXPECT_EQ(stats[1].option, std::nullopt);
-}
-
-TEST(OptionStats, ChoiceTextPutsEveryLineOfAChoiceIntoTheStatText)
-{
-    struct Row
-    {
-        const char *name;
-        QString tradeText;
-        QString choice;
-        QString expected;
-    };
-    const Row rows[] = {
-        {"one line", u"Allocates #"_s, u"Entropy"_s, u"Allocates Entropy"_s},
-        {"text around the slot", u"Grants Level 20 Summon Bestial # Skill"_s, u"Rhoa"_s,
-         u"Grants Level 20 Summon Bestial Rhoa Skill"_s},
-        {"choice of two lines", u"Added Small Passive Skills grant: #"_s, u"A\nB"_s,
-         u"Added Small Passive Skills grant: A\nAdded Small Passive Skills grant: B"_s},
-        {"text of several lines takes the choice once",
-         u"Passive Skills in Radius of # can be Allocated\nwithout being connected to your tree"_s,
-         u"Conduit"_s,
-         u"Passive Skills in Radius of Conduit can be Allocated\nwithout being connected to your tree"_s},
-        {"no slot", u"Allocates Entropy"_s, u"Entropy"_s, QString()},
-        {"the note of the trade text is left out", statTextWithoutNote(u"Your Maps contain # (Master)"_s),
-         u"Niko"_s, u"Your Maps contain Niko"_s},
-        {"no note: nothing to leave out", statTextWithoutNote(u"Allocates #"_s), u"Entropy"_s, QString()},
-        {"two slots", u"# and #"_s, u"Entropy"_s, QString()},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(statChoiceText(row.tradeText, row.choice), row.expected);
-    }
 }
 
 } // namespace

@@ -4,11 +4,12 @@
 
 #include "placeholders.h"
 
+#include "platform/jsonread.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -57,20 +58,10 @@ struct Condition
     bool onlyValue = false;
 };
 
-std::optional<qint64> wholeValue(const QJsonValue &v)
-{
-    if (!v.isDouble())
-        return std::nullopt;
-    const double value = v.toDouble();
-    if (value != std::floor(value) || std::abs(value) > 1e15)
-        return std::nullopt;
-    return qint64(value);
-}
-
 Condition conditionOf(const QJsonValue &min, const QJsonValue &max)
 {
-    const std::optional<qint64> least = wholeValue(min);
-    return {least, least && least == wholeValue(max)};
+    const std::optional<qint64> least = JsonRead::integerValue(min);
+    return {least, least && least == JsonRead::integerValue(max)};
 }
 
 Condition mainVariantCondition(const QJsonObject &variant)

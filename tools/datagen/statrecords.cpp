@@ -23,7 +23,7 @@ struct Wording
     bool negate = false;
     bool swapped = false; // made by the word swap, not read from a description
     bool choice = false;  // the text of one choice of an option stat
-    // The choice a description's text names, or the number a wording without one stands for.
+    // The id of the choice the text names, or the number a wording without one stands for.
     std::optional<qint64> value = std::nullopt;
 };
 
@@ -63,9 +63,9 @@ QList<Wording> wordingsOf(const TradeStats::Stat &s, const StatDescriptions &des
     const QString withoutNote = statTextWithoutNote(s.text);
     for (const StatOption &option : s.options) {
         if (QString text = statChoiceText(s.text, option.text); !text.isEmpty())
-            out.append({std::move(text), false, false, true});
+            out.append({std::move(text), false, false, true, option.id});
         if (QString text = statChoiceText(withoutNote, option.text); !text.isEmpty())
-            out.append({std::move(text), false, false, true});
+            out.append({std::move(text), false, false, true, option.id});
     }
     // The game may name each choice in a sentence of its own ("Area contains Olroth, Origin of
     // the Fall" for the trade site's "Area contains an Expedition Boss (#)").
@@ -159,6 +159,31 @@ QString swapSignWords(const QString &matcher)
     return out;
 }
 
+QString statChoiceText(QStringView tradeText, QStringView choice)
+{
+    const qsizetype slot = tradeText.indexOf(u'#');
+    if (slot < 0 || tradeText.indexOf(u'#', slot + 1) >= 0)
+        return {};
+    const QStringView before = tradeText.first(slot);
+    const QStringView after = tradeText.sliced(slot + 1);
+    if (tradeText.contains(u'\n'))
+        return before + choice + after;
+    QString out;
+    for (const QStringView line : choice.split(u'\n')) {
+        if (!out.isEmpty())
+            out += u'\n';
+        out += before + line + after;
+    }
+    return out;
+}
+
+QString statTextWithoutNote(const QString &tradeText)
+{
+    static const QRegularExpression note(uR"(^(.*#.*) \([^()#]+\)$)"_s);
+    const QRegularExpressionMatch m = note.match(tradeText);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescriptions &descriptions,
                            GenerationReport &report)
 {
@@ -177,12 +202,16 @@ QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescr
     // Other wordings: never another stat's own text; shared between lines, the first line keeps
     // it. The texts of choices go first: a line naming a choice is that choice ("Your Maps
     // contain Niko" of a compass), not a description's wording of another stat.
+    QList<QList<Wording>> candidates;
+    candidates.reserve(stats.size());
+    for (const TradeStats::Stat &s : stats)
+        candidates.append(wordingsOf(s, descriptions));
     QList<QList<Wording>> wordings(stats.size());
     QHash<QString, qsizetype> wordingOwner;
     for (const bool choices : {true, false}) {
         for (qsizetype line = 0; line < lines.size(); ++line) {
             for (const qsizetype i : lines[line]) {
-                for (const Wording &w : wordingsOf(stats[i], descriptions)) {
+                for (const Wording &w : std::as_const(candidates[i])) {
                     if (w.choice != choices)
                         continue;
                     if (lineOfMatcher.contains(w.matcher)) {

@@ -34,4 +34,18 @@ QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescr
 /** "increased" <-> "reduced" and "more" <-> "less", word by word; empty when the text has none of them. */
 QString swapSignWords(const QString &matcher);
 
+/**
+ * The text item lines show for one choice of an option stat: the stat's trade text with the
+ * choice in place of its one "#" ("Allocates #" + "Entropy" -> "Allocates Entropy"). A choice
+ * of several lines fills a one-line text once per line, the lines joined by "\n", as the game
+ * writes them. Empty when the text does not have exactly one "#".
+ */
+QString statChoiceText(QStringView tradeText, QStringView choice);
+
+/**
+ * The trade text without a trailing note in brackets that item lines do not show ("Your
+ * Maps contain # (Master)" -> "Your Maps contain #"); empty when it has no such note.
+ */
+QString statTextWithoutNote(const QString &tradeText);
+
 } // namespace StatRecords

@@ -7,12 +7,11 @@
 
 #include "parsing/itemcategory.h"
 #include "parsing/parseditem.h"
+#include "platform/jsonread.h"
 
 #include <QHash>
 #include <QJsonObject>
 #include <QRegularExpression>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +34,9 @@ QStringList localCategories(QStringView marker, QStringView text)
         return {ItemCategory::map.toString()};
     return {};
 }
+// A choice's id is also the value of its matchers, a double: kept well within its exact whole numbers.
+constexpr qint64 maxChoiceId = 1000000000000000;
+
 // The choices of an option stat: {"option": {"options": [{"id": 1, "text": "..."}, ...]}}.
 // An entry without a whole-number id or a text is left out.
 QList<StatOption> choicesOf(const QJsonObject &entry, GenerationReport &report)
@@ -43,14 +45,13 @@ QList<StatOption> choicesOf(const QJsonObject &entry, GenerationReport &report)
     const QJsonArray options = entry.value(u"option").toObject().value(u"options").toArray();
     for (const QJsonValue &value : options) {
         const QJsonObject option = value.toObject();
-        const QJsonValue id = option.value(u"id");
+        const std::optional<qint64> id = JsonRead::integerValue(option.value(u"id"));
         const QString text = option.value(u"text").toString();
-        const double number = id.toDouble(-1);
-        if (!id.isDouble() || number < 0 || number > 1e15 || number != std::floor(number) || text.isEmpty()) {
+        if (!id || *id < 0 || *id > maxChoiceId || text.isEmpty()) {
             report.skip(u"stat choices without a whole-number id or a text"_s, entry.value(u"id").toString());
             continue;
         }
-        out.append(StatOption{qint64(number), text});
+        out.append(StatOption{*id, text});
     }
     return out;
 }

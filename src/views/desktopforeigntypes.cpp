@@ -3,7 +3,7 @@
 #include "views/desktopforeigntypes.h"
 
 #include "platform/urlopener.h"
-#include "views/desktopservices.h"
+#include "views/viewservices.h"
 
 namespace {
 // Opens nothing: the inert services below never have an address to open.
@@ -14,27 +14,21 @@ public:
 };
 
 NoUrlOpener s_noOpener;
-
-// The engine must never delete what the window program owns; it deletes the inert ones it asked for.
-template<typename T> T *keptByTheProgram(T *object)
-{
-    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-    return object;
-}
 } // namespace
 
+// The engine deletes the inert services it asked for, never the program's.
 UpdaterManager *UpdaterManagerForeign::create(QQmlEngine *, QJSEngine *)
 {
-    if (UpdaterManager *updater = DesktopServices::get().updater)
-        return keptByTheProgram(updater);
+    if (UpdaterManager *updater = ViewServices::get().updater)
+        return ViewServices::keptByTheProgram(updater);
     // No feed: start() logs that updates are not configured and makes no updater.
     return new UpdaterManager(nullptr, &s_noOpener, AppcastUpdater::Settings{});
 }
 
 DonationService *DonationServiceForeign::create(QQmlEngine *, QJSEngine *)
 {
-    if (DonationService *donation = DesktopServices::get().donation)
-        return keptByTheProgram(donation);
+    if (DonationService *donation = ViewServices::get().donation)
+        return ViewServices::keptByTheProgram(donation);
     // No default page: the button is hidden.
     return new DonationService(nullptr, &s_noOpener, DonationService::Settings{});
 }

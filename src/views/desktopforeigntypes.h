@@ -10,7 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The desktop services as QML knows them: the update check with its dialog and the donate
-// button's action, handed out as the instances the window program built (DesktopServices).
+// button's action, handed out as the instances the window program built (ViewServices).
 
 /** The update check of the waiting screen's banner. */
 struct UpdaterManagerForeign

@@ -4,22 +4,12 @@
 
 #include "views/viewservices.h"
 
-namespace {
-// The engine must never delete what the window program owns.
-template<typename T> T *keptByTheProgram(T *object)
-{
-    if (object)
-        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-    return object;
-}
-} // namespace
-
 AppViewModel *AppViewModelForeign::create(QQmlEngine *, QJSEngine *)
 {
-    return keptByTheProgram(ViewServices::get().viewModel);
+    return ViewServices::keptByTheProgram(ViewServices::get().viewModel);
 }
 
 AppSettings *AppSettingsForeign::create(QQmlEngine *, QJSEngine *)
 {
-    return keptByTheProgram(ViewServices::get().settings);
+    return ViewServices::keptByTheProgram(ViewServices::get().settings);
 }

@@ -7,7 +7,7 @@
 #include "app/desktop/localhttpserver.h"
 #include "app/desktop/updatermanager.h"
 #include "viewfixture.h"
-#include "views/desktopservices.h"
+#include "views/viewservices.h"
 
 #include <QNetworkAccessManager>
 #include <QQuickItem>
@@ -39,7 +39,7 @@ protected:
         donations.endpoint = server.url(donatePath);
         donations.defaultPage = donationPage;
         donation = std::make_unique<DonationService>(&network, &opener, donations);
-        DesktopServices::set({updater.get(), donation.get()});
+        ViewServices::set({.updater = updater.get(), .donation = donation.get()});
         ViewFixture::SetUp();
     }
     void SetUp() override {}
@@ -47,7 +47,7 @@ protected:
     {
         if (engine)
             ViewFixture::TearDown();
-        DesktopServices::set({});
+        ViewServices::set({});
     }
     QQuickItem *quickItem(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
 

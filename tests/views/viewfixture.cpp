@@ -30,7 +30,12 @@ void ViewFixture::SetUp()
     QQuickStyle::setStyle(u"Fusion"_s);
     settings = std::make_unique<AppSettings>(settingsDir.filePath(u"settings.ini"_s));
     vm = std::make_unique<AppViewModel>(TestDatabase::fixture(), trade, leagues, &poller, &opener);
-    ViewServices::set({vm.get(), settings.get(), nullptr});
+    // The desktop services stay as a derived fixture set them.
+    ViewServices::Services services = ViewServices::get();
+    services.viewModel = vm.get();
+    services.settings = settings.get();
+    services.database = nullptr;
+    ViewServices::set(services);
     engine = std::make_unique<QQmlApplicationEngine>();
     window = ViewsEngine::loadMainWindow(*engine, &pictures);
     ASSERT_NE(window, nullptr);

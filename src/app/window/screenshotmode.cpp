@@ -12,7 +12,6 @@
 #include "item/itemparser.h"
 #include "platform/urlopener.h"
 #include "trade/mockleaguerepository.h"
-#include "views/desktopservices.h"
 #include "views/iconnetwork.h"
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
@@ -168,7 +167,6 @@ bool writeScene(const ScreenshotScene &scene, const QDir &directory, IconNetwork
     auto leagues = std::make_shared<MockLeagueRepository>(
         QList<LeagueOption>{{u"Mirage"_s, true}, {u"Hardcore Mirage"_s, true}, {u"Standard"_s, true}});
     AppViewModel vm(PoEDatabase::shared(), trade, leagues, &poller, &opener);
-    ViewServices::set({&vm, &settings, &PoEDatabase::shared()});
     StagedUpdater *updater = nullptr;
     UpdaterManager updates(
         [&updater](UpdaterDelegate *delegate, UpdaterUserDriver *userDriver) {
@@ -179,7 +177,7 @@ bool writeScene(const ScreenshotScene &scene, const QDir &directory, IconNetwork
         QUrl(u"https://example.org/appcast.xml"_s), &opener);
     // The donate button shows as in the window: when this build names a donation page.
     DonationService donation(nullptr, &opener);
-    DesktopServices::set({&updates, &donation});
+    ViewServices::set({&vm, &settings, &PoEDatabase::shared(), &updates, &donation});
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = ViewsEngine::loadMainWindow(engine, &pictures);

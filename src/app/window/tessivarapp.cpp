@@ -11,7 +11,6 @@
 #include "trade/leaguerepository.h"
 #include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
-#include "views/desktopservices.h"
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
 
@@ -32,8 +31,7 @@ TessivarApp::TessivarApp(const Options &options, QObject *parent)
     m_viewModel = std::make_unique<AppViewModel>(
         m_database, std::make_shared<PoETradeRepository>(PoETradeAPI::shared(), m_database),
         LeagueRepository::shared(), &m_poller, &m_urlOpener);
-    ViewServices::set({m_viewModel.get(), &m_settings, &m_database});
-    DesktopServices::set({&m_updater, &m_donation});
+    ViewServices::set({m_viewModel.get(), &m_settings, &m_database, &m_updater, &m_donation});
     m_trace = options.trace;
     if (m_trace)
         traceEvents();
@@ -61,7 +59,7 @@ const PoEDatabase &TessivarApp::loadResources(const Options &options)
 
 TessivarApp::~TessivarApp()
 {
-    DesktopServices::set({});
+    ViewServices::set({});
     m_windowAccessor.reset(); // keeps the frame while the window still exists
     m_engine.reset();         // the views go before what they show
     m_viewModel.reset();      // cancels a search or league load still running

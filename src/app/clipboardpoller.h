@@ -31,9 +31,9 @@ Q_SIGNALS:
 /**
  * Watches the clipboard every half second, and at once when the clipboard announces a
  * change. A new change whose trimmed text begins with "Item Class: ", is within the item
- * text limit (ItemTextLimit) and differs from the last accepted text is parsed, and the item goes out on
- * itemDetected one event-loop hop later. Where the clipboard announces its changes, a tick without one reads
- * no text. Runs on the main thread.
+ * text limit (ItemTextLimit) and differs from the last accepted text is parsed, and the item
+ * goes out on itemDetected one event-loop hop later. Where the clipboard announces its
+ * changes, a tick without one reads no text. Runs on the main thread.
  */
 class ClipboardPoller : public ClipboardPollerType
 {

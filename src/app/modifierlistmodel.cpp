@@ -136,16 +136,11 @@ bool ModifierListModel::setData(const QModelIndex &index, const QVariant &value,
     }
     case MinTextRole:
     case MaxTextRole: {
-        // Only a whole number or nothing: any other text leaves the bound as it was.
-        const QString text = value.toString();
-        std::optional<double> bound;
-        if (!text.isEmpty()) {
-            const auto number = wholeNumberFromText(text);
-            if (!number)
-                return false;
-            bound = double(*number);
-        }
-        (role == MinTextRole ? stat->roll->min : stat->roll->max) = bound;
+        const std::optional<std::optional<qint64>> bound = boundFromText(value.toString());
+        if (!bound)
+            return false;
+        (role == MinTextRole ? stat->roll->min : stat->roll->max) =
+            *bound ? std::optional<double>(double(**bound)) : std::nullopt;
         Q_EMIT dataChanged(index, index, {role, role == MinTextRole ? MinRole : MaxRole});
         return true;
     }

@@ -28,3 +28,12 @@ std::optional<qint64> wholeNumberFromText(QStringView text)
     const qint64 value = text.toLongLong(&ok); // refuses what does not fit
     return ok ? std::optional(value) : std::nullopt;
 }
+
+std::optional<std::optional<qint64>> boundFromText(QStringView text)
+{
+    if (text.isEmpty())
+        return std::optional<qint64>();
+    if (const std::optional<qint64> number = wholeNumberFromText(text))
+        return number;
+    return std::nullopt;
+}

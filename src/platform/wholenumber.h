@@ -19,3 +19,10 @@ std::optional<qint64> wholeNumber(double value);
  * nullopt for anything else (signs, spaces, letters, decimals, an empty text, too many digits).
  */
 std::optional<qint64> wholeNumberFromText(QStringView text);
+
+/**
+ * A bound typed into a number field: nothing is no bound (an empty inner optional), a whole
+ * number (wholeNumberFromText) is that bound, anything else is refused (nullopt), so the
+ * field's bound stays as it was.
+ */
+std::optional<std::optional<qint64>> boundFromText(QStringView text);

@@ -212,16 +212,10 @@ bool PropertyFilterModel::setData(const QModelIndex &index, const QVariant &valu
         const Bound &bound = role == MinTextRole ? row.min : row.max;
         if (!bound.set)
             return false;
-        // Only a whole number or nothing: any other text leaves the bound as it was.
-        const QString text = value.toString();
-        if (text.isEmpty()) {
-            (filters.*bound.set)(std::nullopt);
-            return true;
-        }
-        const auto number = wholeNumberFromText(text);
-        if (!number)
+        const std::optional<std::optional<qint64>> typed = boundFromText(value.toString());
+        if (!typed)
             return false;
-        (filters.*bound.set)(number);
+        (filters.*bound.set)(*typed);
         return true;
     }
     case PercentageRole: {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 // The comparison the overlay builds on the main thread when it opens.
-#include "compare/compareoverlayviewmodel.h"
+#include "compare/itemcomparison.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ void BM_BuildSections(benchmark::State &state)
 {
     const auto [item, listing] = pair(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CompareOverlayViewModel::buildSections(item, listing));
+        benchmark::DoNotOptimize(ItemComparison::buildSections(item, listing));
 }
 // A rare's six lines, and an item text far longer than any the game copies.
 BENCHMARK(BM_BuildSections)->Arg(6)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Regenerates the pictures in docs/screenshots: the window's real views over sample data,
 # rendered offscreen (no display needed). The scenes are listed in
-# src/app/window/screenshotscenes.cpp.
+# src/tessivar/screenshotscenes.cpp.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 preset="${PRESET:-default}"

@@ -206,7 +206,7 @@ QCoro::Task<QString> PoETradeAPI::createTargetedQuery(TradeFetchResult::ItemList
     if (const auto &price = item.listing.price)
         trade.price = PriceFilterValue{price->amount, price->amount, std::nullopt};
     trade.account = AccountFilterInput{item.listing.account.name};
-    payload.query.filters.trade_filters = TradeTradeFilters{trade};
+    payload.query.filters.trade_filters = TradeListingFilters{trade};
     payload.sort = {{u"price"_s, u"asc"_s}};
 
     const QByteArray body =

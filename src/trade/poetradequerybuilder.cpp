@@ -189,7 +189,7 @@ std::optional<TradeMiscFilters> miscFilters(const ParsedItem &item, const Search
     return TradeMiscFilters{detail};
 }
 
-std::optional<TradeTradeFilters> tradeFilters(const SearchOptions &options)
+std::optional<TradeListingFilters> tradeFilters(const SearchOptions &options)
 {
     TradeFilterDetail detail;
     if (options.listedTime)
@@ -198,7 +198,7 @@ std::optional<TradeTradeFilters> tradeFilters(const SearchOptions &options)
         detail.price = PriceFilterValue{std::nullopt, std::nullopt, options.currency};
     if (!detail.indexed && !detail.price)
         return std::nullopt;
-    return TradeTradeFilters{detail};
+    return TradeListingFilters{detail};
 }
 
 QString statusOption(const SearchOptions &options)

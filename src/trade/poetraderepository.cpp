@@ -165,7 +165,7 @@ QCoro::Task<QString> PoETradeRepository::createTargetedQuery(TradeFetchResult::I
     if (const auto &price = listing.listing.price)
         trade.price = PriceFilterValue{price->amount, price->amount, price->currency};
     trade.account = AccountFilterInput{listing.listing.account.name};
-    body.query.filters.trade_filters = TradeTradeFilters{trade};
+    body.query.filters.trade_filters = TradeListingFilters{trade};
     body.query.status.option = u"any"_s;
 
     const TradeSearchResult answer =

@@ -272,7 +272,7 @@ TradeFilters TradeFilters::fromJson(const QJsonObject &o, const QString &path)
 {
     return {readOptional<TradeSocketFilters>(o, u"socket_filters", path),
             readOptional<TradeMiscFilters>(o, u"misc_filters", path),
-            readOptional<TradeTradeFilters>(o, u"trade_filters", path),
+            readOptional<TradeListingFilters>(o, u"trade_filters", path),
             readOptional<TradeMapFilters>(o, u"map_filters", path),
             readOptional<TradeTypeFilters>(o, u"type_filters", path)};
 }

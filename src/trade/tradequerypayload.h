@@ -130,7 +130,8 @@ struct TradeFilterDetail
     static TradeFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
 };
 
-using TradeTradeFilters = TradeFilterGroup<TradeFilterDetail>;
+/** The "trade_filters" group: how long ago the item was listed, its price and its seller. */
+using TradeListingFilters = TradeFilterGroup<TradeFilterDetail>;
 
 struct MapFilterDetail
 {
@@ -161,7 +162,7 @@ struct TradeFilters
 {
     std::optional<TradeSocketFilters> socket_filters;
     std::optional<TradeMiscFilters> misc_filters;
-    std::optional<TradeTradeFilters> trade_filters;
+    std::optional<TradeListingFilters> trade_filters;
     std::optional<TradeMapFilters> map_filters;
     std::optional<TradeTypeFilters> type_filters;
     bool operator==(const TradeFilters &) const = default;

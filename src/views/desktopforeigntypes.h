@@ -2,9 +2,9 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
-#include "app/desktop/donationservice.h"
-#include "app/desktop/updatedialog.h"
-#include "app/desktop/updatermanager.h"
+#include "desktop/donationservice.h"
+#include "desktop/updatedialog.h"
+#include "desktop/updatermanager.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>

@@ -8,8 +8,8 @@
 #include "app/modifierlistmodel.h"
 #include "app/pricelistingmodel.h"
 #include "app/searchfilterstate.h"
-#include "compare/compareoverlayviewmodel.h"
-#include "compare/comparerowlistmodel.h"
+#include "app/compareoverlayviewmodel.h"
+#include "app/comparerowlistmodel.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>

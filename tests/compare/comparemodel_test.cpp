@@ -4,7 +4,7 @@
 // the difference of their numbers and the four sections.
 #include "common/printers.h"
 #include "compare/comparejson.h"
-#include "compare/compareoverlayviewmodel.h"
+#include "compare/itemcomparison.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ class CleanModText : public ::testing::TestWithParam<TextCase>
 
 TEST_P(CleanModText, RemovesEachKnownSuffixOnceInItsOrder)
 {
-    EXPECT_EQ(CompareOverlayViewModel::cleanModText(GetParam().text), GetParam().expected);
+    EXPECT_EQ(ItemComparison::cleanModText(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +69,7 @@ class NumberKey : public ::testing::TestWithParam<TextCase>
 
 TEST_P(NumberKey, ReplacesEveryNumberWithItsSign)
 {
-    EXPECT_EQ(CompareOverlayViewModel::numberKey(GetParam().text), GetParam().expected);
+    EXPECT_EQ(ItemComparison::numberKey(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,8 +111,8 @@ class Numbers : public ::testing::TestWithParam<NumberCase>
 
 TEST_P(Numbers, FirstNumberAndTheNumberADifferenceReads)
 {
-    EXPECT_EQ(CompareOverlayViewModel::extractFirstNumber(GetParam().text), GetParam().first);
-    EXPECT_EQ(CompareOverlayViewModel::comparedNumber(GetParam().text), GetParam().compared);
+    EXPECT_EQ(ItemComparison::extractFirstNumber(GetParam().text), GetParam().first);
+    EXPECT_EQ(ItemComparison::comparedNumber(GetParam().text), GetParam().compared);
 }
 
 const QString hugeNumber = u"1"_s + QString(400, u'0');
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 ModEntry entry(const QString &text, CompareColor color = CompareColor::explicitMod,
                std::optional<QString> badge = u"Explicit"_s)
 {
-    return {text, color, std::move(badge), CompareOverlayViewModel::numberKey(text)};
+    return {text, color, std::move(badge), ItemComparison::numberKey(text)};
 }
 
 struct DiffCase
@@ -168,7 +168,7 @@ TEST_P(Difference, OfOnePairedRow)
     const DiffCase &c = GetParam();
     const ModEntry left{c.left, CompareColor::primary, std::nullopt, u"key"_s};
     const ModEntry right{c.right, CompareColor::primary, std::nullopt, u"key"_s};
-    const QList<CompareRow> rows = CompareOverlayViewModel::alignRows({left}, {right});
+    const QList<CompareRow> rows = ItemComparison::alignRows({left}, {right});
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().diffPercent, c.percent);
     EXPECT_EQ(rows.first().diffColor, c.color);
@@ -228,12 +228,12 @@ TEST(AlignRows, ItemOrderFirstEachListingLineOnceListingOnlyLinesLast)
         {std::nullopt, u"+20 to Intelligence"_s}, // listing-only lines last, in the listing's order
         {std::nullopt, u"+10% to Cold Resistance"_s},
     };
-    EXPECT_EQ(sides(CompareOverlayViewModel::alignRows(left, right)), expected);
+    EXPECT_EQ(sides(ItemComparison::alignRows(left, right)), expected);
 }
 
 TEST(AlignRows, EachSideKeepsItsOwnTextColourAndBadge)
 {
-    const QList<CompareRow> rows = CompareOverlayViewModel::alignRows(
+    const QList<CompareRow> rows = ItemComparison::alignRows(
         {entry(u"+25 to Strength"_s, CompareColor::fracturedMod, u"Fractured"_s)},
         {entry(u"+22 to Strength"_s, CompareColor::craftedMod, u"Crafted"_s)});
     CompareRow expected;
@@ -251,7 +251,7 @@ TEST(AlignRows, EachSideKeepsItsOwnTextColourAndBadge)
 TEST(AlignRows, KeysMatchExactlyWithCase)
 {
     const QList<CompareRow> rows =
-        CompareOverlayViewModel::alignRows({entry(u"+25 to strength"_s)}, {entry(u"+22 to Strength"_s)});
+        ItemComparison::alignRows({entry(u"+25 to strength"_s)}, {entry(u"+22 to Strength"_s)});
     ASSERT_EQ(rows.size(), 2);
     EXPECT_FALSE(rows.at(0).rightText);
     EXPECT_FALSE(rows.at(1).leftText);
@@ -259,8 +259,8 @@ TEST(AlignRows, KeysMatchExactlyWithCase)
 
 TEST(AlignRows, EmptySidesGiveNoRows)
 {
-    EXPECT_TRUE(CompareOverlayViewModel::alignRows({}, {}).isEmpty());
-    EXPECT_EQ(CompareOverlayViewModel::alignRows({}, {entry(u"a"_s), entry(u"a"_s)}).size(), 2);
+    EXPECT_TRUE(ItemComparison::alignRows({}, {}).isEmpty());
+    EXPECT_EQ(ItemComparison::alignRows({}, {entry(u"a"_s), entry(u"a"_s)}).size(), 2);
 }
 
 // --- the sections -------------------------------------------------------------------------
@@ -310,7 +310,7 @@ QStringList titles(const QList<CompareSection> &sections)
 
 TEST(BuildSections, ImplicitsAndExplicitsOfTwoRings)
 {
-    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(ring(), listedRing());
+    const QList<CompareSection> sections = ItemComparison::buildSections(ring(), listedRing());
     ASSERT_EQ(titles(sections), (QStringList{u"Implicit"_s, u"Explicit"_s})); // no base stats on either side
 
     CompareRow implicit;
@@ -343,7 +343,7 @@ TEST(BuildSections, EachSidesImplicitsFollowItsOwnCorruption)
 {
     ParsedItem corrupted = ring();
     corrupted.isCorrupted = true;
-    QList<CompareSection> sections = CompareOverlayViewModel::buildSections(corrupted, listedRing());
+    QList<CompareSection> sections = ItemComparison::buildSections(corrupted, listedRing());
     ASSERT_EQ(titles(sections), (QStringList{u"Implicit"_s, u"Corrupted Implicit"_s, u"Explicit"_s}));
     EXPECT_EQ(sides(sections.at(0).rows), (QList<std::pair<std::optional<QString>, std::optional<QString>>>{
                                               {std::nullopt, u"+16% to Cold and Lightning Resistances"_s}}));
@@ -352,7 +352,7 @@ TEST(BuildSections, EachSidesImplicitsFollowItsOwnCorruption)
 
     ItemListing corruptedListing = listedRing();
     corruptedListing.item.corrupted = true;
-    sections = CompareOverlayViewModel::buildSections(corrupted, corruptedListing);
+    sections = ItemComparison::buildSections(corrupted, corruptedListing);
     ASSERT_EQ(titles(sections), (QStringList{u"Corrupted Implicit"_s, u"Explicit"_s}));
     EXPECT_EQ(sections.at(0).rows.first().diffPercent, u"+14%"_s);
 }
@@ -380,7 +380,7 @@ TEST(BuildSections, WeaponBaseStatsAgainstTheListingsProperties)
         {u"Attacks per Second"_s, 13, Values{{{u"1.78"_s}, {qint64(1)}}}},
         {u"Weapon Range"_s, 14, Values{{{u"1.4 metres"_s}, {qint64(0)}}}},
     };
-    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(weapon, listing);
+    const QList<CompareSection> sections = ItemComparison::buildSections(weapon, listing);
     ASSERT_EQ(titles(sections), QStringList{u"Base Stats"_s});
     const QList<CompareRow> &rows = sections.first().rows;
     EXPECT_EQ(sides(rows), (QList<std::pair<std::optional<QString>, std::optional<QString>>>{
@@ -416,7 +416,7 @@ TEST(BuildSections, ArmourFiguresAreWholeNumbersAndDecimalsKeepAFraction)
     ItemListing listing;
     listing.item.properties = QList<TradeItemProperty>{
         {u"Armour"_s, 16, QList<QList<TradeItemPropertyValue>>{{{qint64(396)}, {qint64(1)}}}}};
-    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(shield, listing);
+    const QList<CompareSection> sections = ItemComparison::buildSections(shield, listing);
     ASSERT_EQ(sections.size(), 1);
     EXPECT_EQ(sides(sections.first().rows), (QList<std::pair<std::optional<QString>, std::optional<QString>>>{
                                                 {u"Armour: 400"_s, u"Armour: 396"_s},
@@ -448,7 +448,7 @@ TEST_P(ListingProperty, BecomesOneListingOnlyRow)
 {
     ItemListing listing;
     listing.item.properties = QList<TradeItemProperty>{GetParam().property};
-    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(ParsedItem{}, listing);
+    const QList<CompareSection> sections = ItemComparison::buildSections(ParsedItem{}, listing);
     ASSERT_EQ(sections.size(), 1);
     EXPECT_EQ(sections.first().rows.first().rightText, GetParam().text);
 }
@@ -485,7 +485,7 @@ TEST(BuildSections, AListingPropertysKeyIsTheTextBeforeItsColon)
     ItemListing listing;
     listing.item.properties =
         QList<TradeItemProperty>{{u"Stack Size"_s, std::nullopt, Values{{{u"3/10"_s}, {qint64(0)}}}}};
-    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(item, listing);
+    const QList<CompareSection> sections = ItemComparison::buildSections(item, listing);
     ASSERT_EQ(sections.size(), 1);
     EXPECT_EQ(sides(sections.first().rows), (QList<std::pair<std::optional<QString>, std::optional<QString>>>{
                                                 {u"Stack Size"_s, u"Stack Size: 3/10"_s}}));
@@ -514,7 +514,7 @@ TEST(BuildSections, EveryModifierKindHasItsBadgeAndColour)
     listing.item.craftedMods = QStringList{u"y 1"_s};
     listing.item.explicitMods = QStringList{u"z 1"_s};
 
-    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(item, listing);
+    const QList<CompareSection> sections = ItemComparison::buildSections(item, listing);
     ASSERT_EQ(titles(sections), QStringList{u"Explicit"_s});
     struct Side
     {
@@ -559,7 +559,7 @@ TEST(BuildSections, SuffixRemovedBeforeMatching)
     item.modifiers = {{ModifierType::crafted, {stat(u"Adds 10 to 20 Fire Damage (crafted)"_s)}}};
     ItemListing listing;
     listing.item.craftedMods = QStringList{u"Adds 12 to 22 Fire Damage"_s};
-    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(item, listing);
+    const QList<CompareSection> sections = ItemComparison::buildSections(item, listing);
     ASSERT_EQ(sections.size(), 1);
     ASSERT_EQ(sections.first().rows.size(), 1);
     EXPECT_EQ(sections.first().rows.first().leftText, u"Adds 10 to 20 Fire Damage"_s);
@@ -573,7 +573,7 @@ TEST(BuildSections, LinesCopiedWithTheirRollRangesStillPair)
         {ModifierType::implicit, {stat(u"+14(12-16)% to Fire and Cold Resistances (implicit)"_s)}}};
     ItemListing listing;
     listing.item.implicitMods = QStringList{u"+12% to Fire and Cold Resistances"_s};
-    const QList<CompareSection> sections = CompareOverlayViewModel::buildSections(item, listing);
+    const QList<CompareSection> sections = ItemComparison::buildSections(item, listing);
     ASSERT_EQ(sections.size(), 1);
     ASSERT_EQ(sections.first().rows.size(), 1);
     EXPECT_EQ(sections.first().rows.first().leftText, u"+14(12-16)% to Fire and Cold Resistances"_s);
@@ -587,7 +587,7 @@ TEST(BuildSections, NothingOnEitherSideGivesNoSections)
     ItemListing listing;
     listing.item.properties = QList<TradeItemProperty>{};
     listing.item.explicitMods = QStringList{};
-    EXPECT_TRUE(CompareOverlayViewModel::buildSections(item, listing).isEmpty());
+    EXPECT_TRUE(ItemComparison::buildSections(item, listing).isEmpty());
 }
 
 TEST(CompareJson, AbsentFieldsLeftOutColoursByName)

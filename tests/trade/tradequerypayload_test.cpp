@@ -81,7 +81,7 @@ TEST(TradeFilters, EachFilterFamilyWithItsServiceKeys)
     filters.misc_filters = TradeMiscFilters{{TradeFilterValue{68, std::nullopt}, std::nullopt,
                                              TradeOptionFilter{u"false"_s}, TradeOptionFilter{u"false"_s}}};
     filters.trade_filters =
-        TradeTradeFilters{{TradeOptionFilter{u"1week"_s}, PriceFilterValue{5, 5, u"divine"_s},
+        TradeListingFilters{{TradeOptionFilter{u"1week"_s}, PriceFilterValue{5, 5, u"divine"_s},
                            AccountFilterInput{u"seller"_s}}};
     filters.map_filters =
         TradeMapFilters{{TradeFilterValue{14, 16}, TradeFilterValue{80, std::nullopt}, std::nullopt,

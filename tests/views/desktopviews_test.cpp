@@ -2,10 +2,10 @@
 // Copyright (c) 2026 The Tessivar developers
 // The window's update banner with its dialog, and the donate button, over a local update
 // feed and donation service.
-#include "app/desktop/appcastfeeds.h"
-#include "app/desktop/donationservice.h"
-#include "app/desktop/localhttpserver.h"
-#include "app/desktop/updatermanager.h"
+#include "common/appcastfeeds.h"
+#include "desktop/donationservice.h"
+#include "common/localhttpserver.h"
+#include "desktop/updatermanager.h"
 #include "viewfixture.h"
 #include "views/viewservices.h"
 

@@ -1,7 +1,0 @@
-// SPDX-License-Identifier: MIT
-// Copyright (c) 2026 The Tessivar developers
-#include "app/desktop/updater.h"
-
-UpdaterDelegate::~UpdaterDelegate() = default;
-UpdaterUserDriver::~UpdaterUserDriver() = default;
-Updater::~Updater() = default;

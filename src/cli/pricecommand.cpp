@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#include "cli/clicommon.h"
+#include "cli/commands.h"
+#include "cli/pricetable.h"
+#include "cli/searchflags.h"
+#include "cli/tradewait.h"
+#include "item/itemparser.h"
+#include "item/itemsetupusecase.h"
+#include "trade/leaguerepository.h"
+#include "trade/leagueselection.h"
+#include "trade/poetradeapi.h"
+#include "trade/poetraderepository.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+int runPrice(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Prices copied items on the trade service, one after another: the cheapest listings of "
+        u"each item's first search, with the total found and the search's address on the trade "
+        u"site. Searches keep to the trade site's rate limits, waiting when they must. Exits with "
+        u"5 when the trade service fails for an item, 3 when a text is not an item."_s);
+    Cli::addCommonOptions(parser);
+    parser.addOption(
+        {u"league"_s, u"Search in LEAGUE (default: the trade service's default league)."_s, u"LEAGUE"_s});
+    parser.addOptions(Cli::searchFlagOptions());
+    parser.addOption({u"json"_s, u"Print each result as JSON on its own line: {\"queryId\", \"total\", "
+                                 u"\"listings\"}, or null when the item could not be priced."_s});
+    parser.addPositionalArgument(
+        u"FILE"_s, u"Item texts as the game copies them; standard input when none."_s, u"[FILE...]"_s);
+    if (const auto exit = Cli::parseArguments(parser, u"price"_s, arguments))
+        return *exit;
+    const std::optional<Cli::SearchFlags> flags = Cli::readSearchFlags(parser, u"price"_s);
+    if (!flags)
+        return Cli::Usage;
+    if (parser.isSet(u"league"_s) && parser.value(u"league"_s).trimmed().isEmpty()) {
+        Cli::err() << u"tessivar-cli price: --league needs a league's name\n"_s;
+        Cli::err().flush();
+        return Cli::Usage;
+    }
+    const std::optional<QList<Cli::InputText>> inputs = Cli::readInputs(parser.positionalArguments());
+    if (!inputs)
+        return Cli::Usage;
+    const PoEDatabase *database = Cli::loadDatabase(parser);
+    if (!database)
+        return Cli::DataUnavailable;
+
+    const bool json = parser.isSet(u"json"_s);
+    QString league = parser.value(u"league"_s);
+    const ItemParser itemParser(*database);
+    PoETradeRepository repository(PoETradeAPI::shared(), *database);
+    int exitCode = Cli::Ok;
+    bool printedTable = false;
+    for (const Cli::InputText &input : *inputs) {
+        // Failures name their file when there are several.
+        const QString context = inputs->size() > 1 ? input.where : QString();
+        const std::optional<ParsedItem> item = Cli::parseInput(itemParser, input, u"price"_s);
+        if (!item) {
+            if (json)
+                Cli::out() << u"null\n"_s;
+            exitCode = std::max<int>(exitCode, Cli::NotAnItem);
+            continue;
+        }
+        const ItemSetupUseCase::SetupResult setup = ItemSetupUseCase::setup(*database, *item);
+        const SearchOptions options = Cli::firstSearchOptions(setup, *flags);
+
+        if (league.isEmpty()) {
+            const auto leagues = Cli::awaitTrade(
+                [](CancellationToken token) { return LeagueRepository::shared()->loadLeagues(token); });
+            if (!leagues)
+                return Cli::TradeServiceError;
+            league = LeagueSelectionPolicy::defaultLeagueId(*leagues);
+        }
+
+        const std::optional<TradeResult> result = Cli::awaitTrade(
+            [&](CancellationToken token) {
+                return repository.searchAndFetch(setup.item, league, setup.disabledModifierTradeIds, options,
+                                                 token);
+            },
+            context);
+        if (!result) {
+            if (json)
+                Cli::out() << u"null\n"_s;
+            exitCode = Cli::TradeServiceError;
+        } else if (json) {
+            Cli::out() << QString::fromUtf8(toJson(*result)) << u'\n';
+        } else {
+            if (printedTable)
+                Cli::out() << u'\n';
+            Cli::printPriceTable(
+                setup.item, league, *result,
+                PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds));
+            printedTable = true;
+        }
+        Cli::out().flush();
+    }
+    return exitCode;
+}

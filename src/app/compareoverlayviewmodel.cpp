@@ -4,7 +4,6 @@
 
 #include "compare/itemcomparison.h"
 
-
 CompareOverlayViewModel::CompareOverlayViewModel(QObject *parent)
     : QObject(parent), m_rows(new CompareRowListModel(this))
 {}
@@ -23,7 +22,8 @@ void CompareOverlayViewModel::setAppViewModel(AppViewModel *appViewModel)
         return;
     m_appViewModel = appViewModel;
     if (appViewModel && appViewModel->currentItem() && appViewModel->itemToCompare())
-        m_rows->setSections(ItemComparison::buildSections(*appViewModel->currentItem(), *appViewModel->itemToCompare()));
+        m_rows->setSections(
+            ItemComparison::buildSections(*appViewModel->currentItem(), *appViewModel->itemToCompare()));
     else
         m_rows->setSections({});
     Q_EMIT appViewModelChanged();

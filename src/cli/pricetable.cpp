@@ -2,8 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "cli/pricetable.h"
 
-#include "cli/clicommon.h"
 #include "app/listingtext.h"
+#include "cli/clicommon.h"
 #include "trade/listingage.h"
 #include "trade/poetradeurlbuilder.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "app/appviewmodel.h"
+#include "app/clipboardpoller.h"
 #include "cli/clicommon.h"
 #include "cli/commands.h"
 #include "cli/pricetable.h"
 #include "cli/searchflags.h"
-#include "app/clipboardpoller.h"
 #include "platform/qtpasteboard.h"
 #include "platform/urlopener.h"
 #include "trade/poetradeapi.h"

@@ -70,8 +70,6 @@ CompareRow sideOnly(const ModEntry &entry, bool left)
     return row;
 }
 
-
-
 /** The shortest form that reads back to the same value, always with a decimal part: 37.5, 70.0. */
 QString decimalText(double value)
 {
@@ -225,7 +223,6 @@ QList<ModEntry> listingExplicits(const ItemDetails &item)
 
 } // namespace
 
-
 QString ItemComparison::cleanModText(QString text)
 {
     for (const QStringView suffix :
@@ -280,8 +277,7 @@ std::optional<double> ItemComparison::comparedNumber(QStringView text)
     return readNumber(first.capturedView());
 }
 
-QList<CompareRow> ItemComparison::alignRows(const QList<ModEntry> &left,
-                                                     const QList<ModEntry> &right)
+QList<CompareRow> ItemComparison::alignRows(const QList<ModEntry> &left, const QList<ModEntry> &right)
 {
     // The unpaired right entries of each key, in the right list's order: a left entry takes
     // the first of its key, which is the first unpaired right entry with that key.
@@ -319,7 +315,7 @@ QList<CompareRow> ItemComparison::alignRows(const QList<ModEntry> &left,
 }
 
 QList<CompareSection> ItemComparison::buildSections(const ParsedItem &currentItem,
-                                                             const TradeFetchResult::ItemListing &listing)
+                                                    const TradeFetchResult::ItemListing &listing)
 {
     const ItemDetails &other = listing.item;
     const bool listingCorrupted = other.corrupted.value_or(false);

@@ -2,10 +2,10 @@
 // Copyright (c) 2026 The Tessivar developers
 // tessivar: the price-check window beside the game.
 #include "desktop/singleinstance.h"
+#include "platform/buildsettings.h"
 #include "tessivar/quitonsignal.h"
 #include "tessivar/screenshotmode.h"
 #include "tessivar/tessivarapp.h"
-#include "platform/buildsettings.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

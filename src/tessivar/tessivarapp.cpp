@@ -3,11 +3,11 @@
 #include "tessivar/tessivarapp.h"
 
 #include "app/appviewmodel.h"
-#include "tessivar/bundledfontregistrar.h"
-#include "tessivar/windowaccessor.h"
 #include "data/poedatabase.h"
 #include "platform/foregroundapps.h"
 #include "platform/logging.h"
+#include "tessivar/bundledfontregistrar.h"
+#include "tessivar/windowaccessor.h"
 #include "trade/leaguerepository.h"
 #include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"

@@ -3,9 +3,9 @@
 #include "tessivar/windowaccessor.h"
 
 #include "app/appsettings.h"
+#include "platform/foregroundapps.h"
 #include "tessivar/floatingrule.h"
 #include "tessivar/windowframe.h"
-#include "platform/foregroundapps.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

@@ -4,12 +4,12 @@
 
 #include "app/appsettings.h"
 #include "app/appviewmodel.h"
+#include "app/compareoverlayviewmodel.h"
+#include "app/comparerowlistmodel.h"
 #include "app/leaguelistmodel.h"
 #include "app/modifierlistmodel.h"
 #include "app/pricelistingmodel.h"
 #include "app/searchfilterstate.h"
-#include "app/compareoverlayviewmodel.h"
-#include "app/comparerowlistmodel.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>

@@ -3,9 +3,9 @@
 // What the overlay's views bind to: the rows of all sections in one list, the comparison of
 // the app view model's item and listing, and "Check in Trade".
 #include "app/clipboardpoller.h"
+#include "app/compareoverlayviewmodel.h"
 #include "app/scriptedrepositories.h"
 #include "common/testdatabase.h"
-#include "app/compareoverlayviewmodel.h"
 #include "platform/urlopener.h"
 
 #include <QAbstractItemModelTester>

@@ -53,8 +53,7 @@ TEST(CompareCli, BodyArmourAgainstACapturedListingMatchesTheGoldenJson)
         compare({TestPaths::sourceDir() + u"/tests/datagen/coverage/03-rare-body-armour.txt"_s,
                  u"--listing"_s, answer, u"--index"_s, u"14"_s});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    expectGolden(TestPaths::sourceDir() + u"/tests/cli/golden/rare-body-armour-vs-listing-14.json"_s,
-                 r.out);
+    expectGolden(TestPaths::sourceDir() + u"/tests/cli/golden/rare-body-armour-vs-listing-14.json"_s, r.out);
 }
 
 class CompareCliAnswer : public ::testing::Test

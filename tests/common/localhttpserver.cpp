@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "localhttpserver.h"
+#include "common/localhttpserver.h"
 
 #include <QHttpServerRequest>
 #include <QPointer>

@@ -233,9 +233,9 @@ TEST(AlignRows, ItemOrderFirstEachListingLineOnceListingOnlyLinesLast)
 
 TEST(AlignRows, EachSideKeepsItsOwnTextColourAndBadge)
 {
-    const QList<CompareRow> rows = ItemComparison::alignRows(
-        {entry(u"+25 to Strength"_s, CompareColor::fracturedMod, u"Fractured"_s)},
-        {entry(u"+22 to Strength"_s, CompareColor::craftedMod, u"Crafted"_s)});
+    const QList<CompareRow> rows =
+        ItemComparison::alignRows({entry(u"+25 to Strength"_s, CompareColor::fracturedMod, u"Fractured"_s)},
+                                  {entry(u"+22 to Strength"_s, CompareColor::craftedMod, u"Crafted"_s)});
     CompareRow expected;
     expected.leftText = u"+25 to Strength"_s;
     expected.leftColor = CompareColor::fracturedMod;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
+#include "common/appcastfeeds.h"
+#include "common/printers.h"
 #include "desktop/appcast.h"
 #include "desktop/appcastupdater.h"
 #include "desktop/updatedialog.h"
-#include "appcastfeeds.h"
-#include "common/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "desktop/appversion.h"
 #include "common/printers.h"
+#include "desktop/appversion.h"
 
 #include <gtest/gtest.h>
 

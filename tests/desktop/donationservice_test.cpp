@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "desktop/donationservice.h"
+#include "common/localhttpserver.h"
 #include "common/printers.h"
-#include "localhttpserver.h"
+#include "desktop/donationservice.h"
 #include "platform/urlopener.h"
 
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "desktop/singleinstance.h"
 #include "common/printers.h"
+#include "desktop/singleinstance.h"
 
 #include <QFile>
 #include <QLocalSocket>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "desktop/updatermanager.h"
-#include "appcastfeeds.h"
+#include "common/appcastfeeds.h"
+#include "common/localhttpserver.h"
 #include "common/printers.h"
-#include "localhttpserver.h"
+#include "desktop/updatermanager.h"
 #include "logcapture.h"
 #include "platform/urlopener.h"
 

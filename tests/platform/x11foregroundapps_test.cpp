@@ -3,10 +3,12 @@
 // The X11 foreground source against a real (virtual) X server: windows made here stand in
 // for the game and a browser, and the test plays the window manager that sets
 // _NET_ACTIVE_WINDOW on the root window.
-#include "platform/x11foregroundapps.h"
 #include "common/waituntil.h"
+#include "platform/x11foregroundapps.h"
 
 #include <QCoreApplication>
+
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 

@@ -82,7 +82,7 @@ TEST(TradeFilters, EachFilterFamilyWithItsServiceKeys)
                                              TradeOptionFilter{u"false"_s}, TradeOptionFilter{u"false"_s}}};
     filters.trade_filters =
         TradeListingFilters{{TradeOptionFilter{u"1week"_s}, PriceFilterValue{5, 5, u"divine"_s},
-                           AccountFilterInput{u"seller"_s}}};
+                             AccountFilterInput{u"seller"_s}}};
     filters.map_filters =
         TradeMapFilters{{TradeFilterValue{14, 16}, TradeFilterValue{80, std::nullopt}, std::nullopt,
                          TradeFilterValue{20, std::nullopt}, TradeOptionFilter{u"true"_s}, std::nullopt}};

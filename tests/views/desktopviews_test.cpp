@@ -3,8 +3,8 @@
 // The window's update banner with its dialog, and the donate button, over a local update
 // feed and donation service.
 #include "common/appcastfeeds.h"
-#include "desktop/donationservice.h"
 #include "common/localhttpserver.h"
+#include "desktop/donationservice.h"
 #include "desktop/updatermanager.h"
 #include "viewfixture.h"
 #include "views/viewservices.h"

@@ -3,8 +3,8 @@
 #include "item/itemsetupusecase.h"
 
 #include "data/poedatabase.h"
+#include "data/resolvestat.h"
 #include "item/minrollcalculator.h"
-#include "item/modifiersparser.h"
 #include "parsing/itemcategory.h"
 
 #include <QStringList>
@@ -65,7 +65,7 @@ void enrichFlaskHybridMod(const PoEDatabase &db, ParsedItem &item)
     if (!record)
         return;
     const std::optional<DBStat> stat =
-        ModifiersParser::resolveStat(*record, ModifierType::explicit_, ItemCategory::flask.toString());
+        resolveStat(*record, ModifierType::explicit_, ItemCategory::flask.toString());
     if (!stat)
         return;
     const auto ids = stat->trade.ids.constFind(u"explicit"_s);

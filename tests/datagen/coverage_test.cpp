@@ -10,6 +10,7 @@
 #include "common/testpaths.h"
 
 #include "data/poedatabase.h"
+#include "data/resolvestat.h"
 #include "item/itemparser.h"
 #include "item/modifiersparser.h"
 
@@ -135,8 +136,7 @@ QString whyUnmatched(const QString &line, const std::optional<QString> &category
     const std::optional<DBStatOrGroup> record = TestDatabase::generated().findStatByMatchStr(placeholder);
     if (!record)
         return u"no stat reads \"%1\""_s.arg(placeholder);
-    const std::optional<DBStat> stat =
-        ModifiersParser::resolveStat(*record, *modifierTypeFromRaw(type), category);
+    const std::optional<DBStat> stat = resolveStat(*record, *modifierTypeFromRaw(type), category);
     if (!stat)
         return u"its group resolves to no stat"_s;
     return u"\"%1\" has no %2 trade ids"_s.arg(stat->ref, type);

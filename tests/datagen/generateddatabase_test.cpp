@@ -4,7 +4,7 @@
 #include "common/testdatabase.h"
 
 #include "data/poedatabase.h"
-#include "item/modifiersparser.h"
+#include "data/resolvestat.h"
 #include "parsing/itemcategory.h"
 
 #include <QFile>
@@ -160,10 +160,9 @@ TEST(GeneratedDatabase, WhatTheRestOfTessivarLooksUpIsThere)
     ASSERT_TRUE(speed);
     const auto *group = std::get_if<DBStatGroup>(&*speed);
     ASSERT_TRUE(group);
-    EXPECT_EQ(ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Claw"_s)->ref,
+    EXPECT_EQ(resolveStat(*group, ModifierType::explicit_, u"Claw"_s)->ref,
               u"#% increased Attack Speed (Local)");
-    EXPECT_EQ(ModifiersParser::resolveStat(*group, ModifierType::explicit_, u"Ring"_s)->ref,
-              u"#% increased Attack Speed");
+    EXPECT_EQ(resolveStat(*group, ModifierType::explicit_, u"Ring"_s)->ref, u"#% increased Attack Speed");
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "data/indexwriter.h"
 #include "data/poedatabase.h"
-#include "item/modifiersparser.h"
+#include "data/resolvestat.h"
 #include "platform/error.h"
 
 #include <QDir>
@@ -52,7 +52,7 @@ QList<BaseType> itemsByRef(QStringView ns, QStringView name)
 std::optional<DBStat> statFor(QStringView line, ModifierType type, const std::optional<QString> &category)
 {
     const std::optional<DBStatOrGroup> record = generated().poe.findStatByMatchStr(line);
-    return record ? ModifiersParser::resolveStat(*record, type, category) : std::nullopt;
+    return record ? resolveStat(*record, type, category) : std::nullopt;
 }
 
 QStringList idsFor(QStringView line, ModifierType type, const std::optional<QString> &category = std::nullopt)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-#include "item/modifiersparser.h"
+#include "data/resolvestat.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ DBStatGroup selectGroup(QList<std::optional<QString>> test, int stats)
 std::optional<QString> resolvedRef(const DBStatGroup &g, const std::optional<QString> &category,
                                    ModifierType type = ModifierType::explicit_)
 {
-    const auto s = ModifiersParser::resolveStat(g, type, category);
+    const auto s = resolveStat(g, type, category);
     return s ? std::optional(s->ref) : std::nullopt;
 }
 
@@ -80,7 +80,7 @@ TEST(MergeGroups, MergeIdentifiersOfAllCandidatesIntoACopyOfTheFirst)
     g.resolve.strat = u"flag-merge"_s;
     g.stats = {stat(u"a"_s, {{u"explicit"_s, {u"e.1"_s}}, {u"implicit"_s, {u"i.1"_s}}}),
                stat(u"b"_s, {{u"explicit"_s, {u"e.2"_s, u"e.1"_s}}})};
-    const auto s = ModifiersParser::resolveStat(g, ModifierType::explicit_, std::nullopt);
+    const auto s = resolveStat(g, ModifierType::explicit_, std::nullopt);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->ref, u"a"_s);
     EXPECT_EQ(s->trade.ids.value(u"explicit"_s), (QStringList{u"e.1"_s, u"e.2"_s}));
@@ -105,13 +105,13 @@ TEST(MergeGroups, OneCandidateWinsAndOtherStrategiesFallBackToTheFirstStat)
 
 TEST(SelectTest, NamesWeaponsArmourOrOneCategory)
 {
-    EXPECT_TRUE(ModifiersParser::testItemCategory(u"Warstaff"_s, u"WEAPON"));
-    EXPECT_TRUE(ModifiersParser::testItemCategory(u"Quiver"_s, u"ARMOUR"));
-    EXPECT_FALSE(ModifiersParser::testItemCategory(u"Quiver"_s, u"WEAPON"));
-    EXPECT_FALSE(ModifiersParser::testItemCategory(std::nullopt, u"WEAPON"));
-    EXPECT_FALSE(ModifiersParser::testItemCategory(u"WEAPON"_s, u"ARMOUR"));
-    EXPECT_TRUE(ModifiersParser::testItemCategory(u"Shield"_s, u"Shield"));
-    EXPECT_FALSE(ModifiersParser::testItemCategory(u"Shield"_s, u"shield"));
+    EXPECT_TRUE(testItemCategory(u"Warstaff"_s, u"WEAPON"));
+    EXPECT_TRUE(testItemCategory(u"Quiver"_s, u"ARMOUR"));
+    EXPECT_FALSE(testItemCategory(u"Quiver"_s, u"WEAPON"));
+    EXPECT_FALSE(testItemCategory(std::nullopt, u"WEAPON"));
+    EXPECT_FALSE(testItemCategory(u"WEAPON"_s, u"ARMOUR"));
+    EXPECT_TRUE(testItemCategory(u"Shield"_s, u"Shield"));
+    EXPECT_FALSE(testItemCategory(u"Shield"_s, u"shield"));
 }
 
 } // namespace

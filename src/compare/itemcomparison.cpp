@@ -4,6 +4,9 @@
 // numbers of a pair say.
 #include "compare/itemcomparison.h"
 
+#include "parsing/itemtext.h"
+#include "parsing/modifiertext.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -17,23 +20,6 @@ using namespace Qt::StringLiterals;
 using ItemDetails = TradeFetchResult::ItemListing::ItemDetails;
 
 namespace {
-
-const QRegularExpression &numberPattern()
-{
-    static const QRegularExpression pattern(u"[+-]?\\d+(\\.\\d+)?"_s);
-    return pattern;
-}
-
-std::optional<double> readNumber(QStringView text)
-{
-    QString digits = text.toString();
-    digits.remove(u'+');
-    bool ok = false;
-    const double value = digits.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 struct Difference
 {
@@ -225,10 +211,11 @@ QList<ModEntry> listingExplicits(const ItemDetails &item)
 
 QString ItemComparison::cleanModText(QString text)
 {
-    for (const QStringView suffix :
-         {u" (implicit)", u" (crafted)", u" (fractured)", u" (enchant)", u" (scourge)"}) {
-        if (text.endsWith(suffix))
-            text.chop(suffix.size());
+    // Each suffix at most once, in the table's order: stacked suffixes come off only when
+    // they stand in that order.
+    for (const ModifierText::KindSuffix &suffix : ModifierText::kindSuffixes) {
+        if (text.endsWith(suffix.text))
+            text.chop(suffix.text.size());
     }
     return text;
 }
@@ -237,22 +224,23 @@ QString ItemComparison::numberKey(const QString &cleanedText)
 {
     // An item copied with its roll ranges writes them after each number ("+14(12-16)%"); the
     // trade site's lines never do, and the two must still pair.
-    static const QRegularExpression rollRange(u"(?<=\\d)\\([+-]?\\d+(?:\\.\\d+)?-[+-]?\\d+(?:\\.\\d+)?\\)"_s);
-    return QString(cleanedText).remove(rollRange).replace(numberPattern(), u"#"_s);
+    return QString(cleanedText)
+        .remove(ModifierText::rollRangePattern())
+        .replace(ModifierText::numberPattern(), u"#"_s);
 }
 
 std::optional<double> ItemComparison::extractFirstNumber(QStringView text)
 {
-    const QRegularExpressionMatch match = numberPattern().match(text);
+    const QRegularExpressionMatch match = ModifierText::numberPattern().match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    return readNumber(match.capturedView());
+    return ItemText::decimal(match.capturedView());
 }
 
 std::optional<double> ItemComparison::comparedNumber(QStringView text)
 {
-    static const QRegularExpression range(u"(\\d+(?:\\.\\d+)?)-(\\d+(?:\\.\\d+)?)"_s);
-    const QRegularExpressionMatch first = numberPattern().match(text);
+    const QRegularExpression &range = ModifierText::numberRangePattern();
+    const QRegularExpressionMatch first = ModifierText::numberPattern().match(text);
     if (!first.hasMatch())
         return std::nullopt;
     double sum = 0;
@@ -261,8 +249,8 @@ std::optional<double> ItemComparison::comparedNumber(QStringView text)
     while (true) {
         const QRegularExpressionMatch m = range.match(text, at, QRegularExpression::NormalMatch,
                                                       QRegularExpression::AnchorAtOffsetMatchOption);
-        const std::optional<double> low = m.hasMatch() ? readNumber(m.capturedView(1)) : std::nullopt;
-        const std::optional<double> high = m.hasMatch() ? readNumber(m.capturedView(2)) : std::nullopt;
+        const std::optional<double> low = m.hasMatch() ? ItemText::decimal(m.capturedView(1)) : std::nullopt;
+        const std::optional<double> high = m.hasMatch() ? ItemText::decimal(m.capturedView(2)) : std::nullopt;
         if (!low || !high)
             break;
         isRange = true;
@@ -274,7 +262,7 @@ std::optional<double> ItemComparison::comparedNumber(QStringView text)
     }
     if (isRange)
         return std::isfinite(sum) ? std::optional<double>(sum) : std::nullopt;
-    return readNumber(first.capturedView());
+    return ItemText::decimal(first.capturedView());
 }
 
 QList<CompareRow> ItemComparison::alignRows(const QList<ModEntry> &left, const QList<ModEntry> &right)

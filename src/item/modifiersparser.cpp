@@ -6,6 +6,7 @@
 #include "data/resolvestat.h"
 #include "parsing/clientstrings.h"
 #include "parsing/itemtext.h"
+#include "parsing/modifiertext.h"
 #include "platform/wholenumber.h"
 
 #include <QRegularExpression>
@@ -19,50 +20,19 @@ using namespace Qt::StringLiterals;
 namespace ModifiersParser {
 
 namespace {
-// A signed number with an optional decimal part, optionally followed by the roll range
-// of an advanced copy: "45(40-50)", "-10(-12--9)" (each end with its own sign), "10(10)".
-// Not after a digit or ")".
-// Each end of the range is at most 64 characters long (real ones have a few): unbounded,
-// every number followed by "(" would scan to the end of the line for its ")", and a long
-// line of "1(1(1(..." would take quadratic time.
-const QRegularExpression &numberPattern()
-{
-    static const QRegularExpression pattern(
-        uR"re((?<!\d|\))([+-]?\d+(?:\.\d+)?)(?:\(([+-]?[^)-]{0,64})(?:-([^)]{1,64}))?\))?)re"_s);
-    return pattern;
-}
-
-// The range an advanced copy writes after a word: "(Cadiro-Victario)" right after a letter,
-// or after a blank when the word is several ("Raised Spiders (Animated Weapons-Holy Armaments)").
-const QRegularExpression &wordRangePattern()
-{
-    static const QRegularExpression pattern(
-        uR"re((?<=\p{L}) ?\(\p{L}[\p{L}' ]{0,63}-\p{L}[\p{L}' ]{0,63}\))re"_s);
-    return pattern;
-}
-
 // The most lines after the first that one stat's text spans in the game data (the Maven's
 // texts have five lines in all).
 constexpr qsizetype maxExtraLines = 4;
 
-struct KindSuffix
+struct HeaderWord
 {
     QStringView text;
     ModifierType type;
 };
 
-// Tested in this order; a line with none of them is explicit.
-constexpr std::array<KindSuffix, 5> kindSuffixes{{
-    {u" (enchant)", ModifierType::enchant},
-    {u" (scourge)", ModifierType::scourge},
-    {u" (implicit)", ModifierType::implicit},
-    {u" (fractured)", ModifierType::fractured},
-    {u" (crafted)", ModifierType::crafted},
-}};
-
 // Words of an advanced copy's modifier header and the kind they name, tested in this order;
 // a header with none of them ("{ Prefix Modifier ... }", "{ Unique Modifier }") is explicit.
-constexpr std::array<KindSuffix, 6> headerWords{{
+constexpr std::array<HeaderWord, 6> headerWords{{
     {u"Master Crafted", ModifierType::crafted},
     {u"Fractured", ModifierType::fractured},
     {u"Enchant", ModifierType::enchant},
@@ -85,17 +55,14 @@ LineText lineText(const QString &line, std::optional<ModifierType> headerKind)
     // Advanced copies mark some values as unscalable; no stat text carries the marker. It
     // goes first, so the kind suffix is found on either side of it.
     result.text = ItemText::removeAll(line, ClientStrings::UNSCALABLE_VALUE);
-    for (const KindSuffix &suffix : kindSuffixes) {
-        if (result.text.endsWith(suffix.text)) {
-            result.type = suffix.type;
-            result.text.chop(suffix.text.size());
-            break;
-        }
+    if (const std::optional<ModifierText::KindSuffix> suffix = ModifierText::kindSuffixOf(result.text)) {
+        result.type = suffix->type;
+        result.text.chop(suffix->text.size());
     }
     // Advanced copies give words their range too: "commemorate Cadiro(Cadiro-Victario)". The
     // range is no part of the stat's text.
     if (result.text.contains(u'('))
-        result.text.remove(wordRangePattern());
+        result.text.remove(ModifierText::wordRangePattern());
     return result;
 }
 
@@ -167,7 +134,7 @@ std::optional<ModifierType> modifierHeaderKind(QStringView line)
     }
     if (!title.contains(u"Modifier"))
         return std::nullopt;
-    for (const KindSuffix &word : headerWords) {
+    for (const HeaderWord &word : headerWords) {
         if (title.contains(word.text))
             return word.type;
     }
@@ -259,7 +226,7 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
     }
     result.placeholderString.reserve(line.size());
     qsizetype last = 0;
-    QRegularExpressionMatchIterator it = numberPattern().globalMatch(line);
+    QRegularExpressionMatchIterator it = ModifierText::rolledNumberPattern().globalMatch(line);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         result.placeholderString += line.sliced(last, m.capturedStart(0) - last);

@@ -33,8 +33,8 @@ struct PlaceholderText
 
 /**
  * "+45(40-50) to maximum Life" -> "# to maximum Life" and 45 with the range 40 to 50.
- * A signed number, optionally with a decimal part and a range in parentheses, becomes "#",
- * except directly after a digit or ")".
+ * Each match of ModifierText::rolledNumberPattern (a signed number, optionally with a decimal
+ * part and a range in parentheses, not directly after a digit or ")") becomes "#".
  */
 PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line);
 

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tessivar developers
+#pragma once
+
+#include "parsing/clientstrings.h"
+#include "parsing/parseditem.h"
+
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+class QRegularExpression;
+
+/**
+ * How the game writes a modifier line: the suffix that names its kind, its numbers and the
+ * roll ranges an advanced copy writes after them. The modifier matching and the comparison
+ * both read lines by these, each by its own rule: the matching finds a line's stat in the
+ * game data, the comparison pairs a copied line with the trade site's.
+ */
+namespace ModifierText {
+
+/** The suffix the game appends to a line of one kind of modifier: " (crafted)". */
+struct KindSuffix
+{
+    QStringView text;
+    ModifierType type;
+};
+
+/**
+ * Every kind suffix; a line with none is explicit (veiled and the other kinds have none).
+ * No suffix ends with another, so a line ends with at most one of them; the order matters
+ * only to the comparison, which takes stacked suffixes off in this order.
+ */
+inline constexpr std::array<KindSuffix, 5> kindSuffixes{{
+    {ClientStrings::SUFFIX_IMPLICIT, ModifierType::implicit},
+    {ClientStrings::SUFFIX_CRAFTED, ModifierType::crafted},
+    {ClientStrings::SUFFIX_FRACTURED, ModifierType::fractured},
+    {ClientStrings::SUFFIX_ENCHANT, ModifierType::enchant},
+    {ClientStrings::SUFFIX_SCOURGE, ModifierType::scourge},
+}};
+
+/** The kind suffix the line ends with; nullopt when it ends with none. */
+inline std::optional<KindSuffix> kindSuffixOf(QStringView line)
+{
+    for (const KindSuffix &suffix : kindSuffixes) {
+        if (line.endsWith(suffix.text))
+            return suffix;
+    }
+    return std::nullopt;
+}
+
+/** A signed number with an optional decimal part, anywhere: "+45", "-9", "1.5". */
+const QRegularExpression &numberPattern();
+
+/**
+ * A number of a modifier line with the roll range an advanced copy writes after it:
+ * "45(40-50)", "-10(-12--9)" (each end with its own sign), "10(10)". Group 1 is the signed
+ * number, group 2 the range's lower end, group 3 its upper end; the ends are not checked
+ * to be numbers. No number starts directly after a digit or ")".
+ */
+const QRegularExpression &rolledNumberPattern();
+
+/** An advanced copy's roll range of two numbers right after a number: the "(12-16)" of "+14(12-16)%". */
+const QRegularExpression &rollRangePattern();
+
+/**
+ * The range an advanced copy writes after a word: "(Cadiro-Victario)" right after a letter,
+ * or after a blank when the word is several ("Raised Spiders (Animated Weapons-Holy Armaments)").
+ */
+const QRegularExpression &wordRangePattern();
+
+/** Two unsigned numbers joined by "-", as the game writes a damage range: "25-50" (groups 1 and 2). */
+const QRegularExpression &numberRangePattern();
+
+} // namespace ModifierText

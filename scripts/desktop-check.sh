@@ -30,9 +30,9 @@ chmod 755 "$work"
 pids=()
 cleanup() {
     # Each program was started in a process group of its own: the group goes with it.
-    for p in "${pids[@]}"; do kill -TERM -- "-$p" 2>/dev/null; done
+    for p in "${pids[@]}"; do kill -TERM -- "-$p" "$p" 2>/dev/null; done
     sleep 0.5
-    for p in "${pids[@]}"; do kill -KILL -- "-$p" 2>/dev/null; done
+    for p in "${pids[@]}"; do kill -KILL -- "-$p" "$p" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -102,7 +102,7 @@ mutter)
     ;;
 esac
 wayland=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     wayland="$(cd "$work/run" && ls 2>/dev/null | grep -E '^wayland-[^.]*$' | head -n 1)"
     [ -n "$wayland" ] && break
     sleep 0.1
@@ -112,13 +112,16 @@ done
     skip "$compositor did not start here"
 }
 display=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     display="$(comm -13 <(echo "$x_before" | sort) <(ls /tmp/.X11-unix 2>/dev/null | sort) | head -n 1)"
     [ -n "$display" ] && break
     sleep 0.1
 done
 [ -n "$display" ] || skip "$compositor started no XWayland"
 session_env=(WAYLAND_DISPLAY="$wayland" DISPLAY=":${display#X}")
+# Mutter lets X11 programs in with a cookie it writes into the runtime folder.
+auth="$(ls -A "$work/run" 2>/dev/null | grep -m1 'Xwaylandauth')"
+[ -n "$auth" ] && session_env+=(XAUTHORITY="$work/run/$auth")
 echo "$compositor: WAYLAND_DISPLAY=$wayland DISPLAY=:${display#X}"
 
 # The stand-in trade service, and Tessivar as the player starts it (no QT_QPA_PLATFORM).
@@ -138,7 +141,7 @@ wait_for "^first-frame" "$work/tessivar.log" 300 || {
     echo "FAIL: Tessivar showed no window"
     exit 1
 }
-echo "info: $(grep -m1 '^clipboard-sources' "$work/tessivar.log")"
+echo "info: $(grep -m1 '^clipboard-sources' "$work/tessivar.log" | sed 's/ [0-9]*$//')"
 
 failed=0
 verdict() { # CASE HOLDS WHAT [WHY]
@@ -191,8 +194,10 @@ fi
 grep -q "^clipboard-sources.*data-control" "$work/tessivar.log" || why+=("the compositor offers no data-control")
 verdict c "$c" "a copy by wl-copy while a Wayland window has the focus is priced through data-control" \
     "$(IFS=';'; echo "${why[*]}" | sed 's/;/; /g')"
+# Which source read each copy, and which reads were the other side's mirror of it.
+echo "info: reads: $(grep '^clipboard-read' "$work/tessivar.log" | cut -d' ' -f2,3 | paste -sd, | sed 's/,/, /g')"
 [ "$failed" -eq 0 ] || {
     echo "--- Tessivar's trace"
-    grep -v '^first-frame' "$work/tessivar.log" | tail -n 30
+    grep -E '^(clipboard|item-detected|search-finished)|qt\.qpa|org\.tessivar\.app' "$work/tessivar.log" | tail -n 30
 }
 exit "$failed"

@@ -55,6 +55,6 @@ QString SystemClipboard::blindSpotNotice() const
 
 QString SystemClipboard::waylandOnlyNotice()
 {
-    return u"This Wayland desktop hides copies from windows in the background: "
+    return u"On this Wayland desktop Tessivar sees copies only while its window has the focus: "
            u"run the game through XWayland, as Proton does by default."_s;
 }

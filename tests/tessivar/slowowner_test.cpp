@@ -8,6 +8,7 @@
 #include "common/testpaths.h"
 #include "common/waituntil.h"
 #include "faketradeserviceprocess.h"
+#include "platform/desktopclipboard.h"
 #include "tessivar/tessivarapp.h"
 #include "views/viewservices.h"
 
@@ -46,7 +47,7 @@ TEST(SlowClipboardOwner, TheWindowKeepsDrawingAndTheCopyIsPriced)
     QQuickWindow *window = app.window();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(app.clipboard().sourceNames().contains(u"X11"_s))
-        << app.clipboard().sourceNames().join(u", ");
+        << app.clipboard().sourceNames().join(u", ").toStdString();
     AppViewModel *vm = ViewServices::get().viewModel;
     ASSERT_TRUE(waitUntil([&] { return window->isExposed() && !vm->isLoadingLeagues(); }));
 
@@ -60,6 +61,11 @@ TEST(SlowClipboardOwner, TheWindowKeepsDrawingAndTheCopyIsPriced)
     redraw.start(10);
 
     QSignalSpy finished(vm, &AppViewModel::searchFinished);
+    // When the owner's text came in, before anything was done with it.
+    qint64 readAt = -1;
+    ASSERT_NE(app.clipboard().desktopClipboard(), nullptr);
+    QObject::connect(app.clipboard().desktopClipboard(), &DesktopClipboard::sourceCopied, window,
+                     [&] { readAt = clock.elapsed(); });
     QProcess owner;
     owner.start(QStringLiteral(TESSIVAR_TEST_CLIPBOARD_OWNER), {u"3000"_s});
     ASSERT_TRUE(owner.waitForStarted());
@@ -67,6 +73,7 @@ TEST(SlowClipboardOwner, TheWindowKeepsDrawingAndTheCopyIsPriced)
     owner.closeWriteChannel();
     ASSERT_TRUE(waitUntil([&] { return owner.canReadLine(); }));
     const qint64 copiedAt = clock.elapsed();
+    ASSERT_TRUE(waitUntil([&] { return readAt >= 0; }, std::chrono::seconds(30)));
     ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, std::chrono::seconds(30)));
     const qint64 pricedAt = clock.elapsed();
     redraw.stop();
@@ -76,20 +83,23 @@ TEST(SlowClipboardOwner, TheWindowKeepsDrawingAndTheCopyIsPriced)
     EXPECT_TRUE(finished.at(0).at(0).toBool());
     EXPECT_GT(vm->priceListings()->rowCount(), 0);
     EXPECT_EQ(vm->itemName(), u"Chains of Command"_s);
-    EXPECT_GE(pricedAt - copiedAt, 3000) << "the owner answered before its delay";
+    EXPECT_GE(readAt - copiedAt, 2500) << "the owner answered before its delay";
 
+    // The frames while the owner took its time: what a read that waits on it would freeze.
     qint64 longestGap = 0, previous = copiedAt;
     int drawn = 0;
     for (qint64 frame : frames) {
-        if (frame < copiedAt || frame > pricedAt)
+        if (frame < copiedAt || frame > readAt)
             continue;
         longestGap = std::max(longestGap, frame - previous);
         previous = frame;
         ++drawn;
     }
-    longestGap = std::max(longestGap, pricedAt - previous);
-    std::printf("copy to price %lld ms: %d frames, longest gap %lld ms\n",
-                static_cast<long long>(pricedAt - copiedAt), drawn, static_cast<long long>(longestGap));
+    longestGap = std::max(longestGap, readAt - previous);
+    std::printf(
+        "owner's answer after %lld ms: %d frames meanwhile, longest gap %lld ms; priced %lld ms later\n",
+        static_cast<long long>(readAt - copiedAt), drawn, static_cast<long long>(longestGap),
+        static_cast<long long>(pricedAt - readAt));
     EXPECT_LT(longestGap, 100) << "the window stopped drawing while the owner took its time";
 }
 

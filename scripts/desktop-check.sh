@@ -37,8 +37,13 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Waits by the clock, not by a count of tries: on a loaded machine a try can fail to start at all.
 wait_for() { # PATTERN FILE [TENTHS]
-    for _ in $(seq "${3:-100}"); do grep -q "$1" "$2" 2>/dev/null && return 0; sleep 0.1; done
+    local end=$((SECONDS + ${3:-100} / 10))
+    while [ "$SECONDS" -le "$end" ]; do
+        grep -q "$1" "$2" 2>/dev/null && return 0
+        sleep 0.1
+    done
     return 1
 }
 skip() {
@@ -102,7 +107,8 @@ mutter)
     ;;
 esac
 wayland=""
-for _ in $(seq 300); do
+end=$((SECONDS + 30))
+while [ "$SECONDS" -le "$end" ]; do
     wayland="$(cd "$work/run" && ls 2>/dev/null | grep -E '^wayland-[^.]*$' | head -n 1)"
     [ -n "$wayland" ] && break
     sleep 0.1
@@ -112,7 +118,8 @@ done
     skip "$compositor did not start here"
 }
 display=""
-for _ in $(seq 300); do
+end=$((SECONDS + 30))
+while [ "$SECONDS" -le "$end" ]; do
     display="$(comm -13 <(echo "$x_before" | sort) <(ls /tmp/.X11-unix 2>/dev/null | sort) | head -n 1)"
     [ -n "$display" ] && break
     sleep 0.1
@@ -155,20 +162,21 @@ verdict() { # CASE HOLDS WHAT [WHY]
 if run_user xdotool search --class tessivar >/dev/null 2>&1; then a=yes; else a=no; fi
 verdict a "$a" "Tessivar's window is an X11 window"
 
+searches() { grep -c '^search-finished ok=1' "$work/tessivar.log"; }
 priced() { # NAME SEARCHES_BEFORE: the copy came through and its search succeeded
-    wait_for "^item-detected $1" "$work/tessivar.log" 150 || return 1
-    for _ in $(seq 150); do
-        [ "$(grep -c '^search-finished ok=1' "$work/tessivar.log")" -gt "$2" ] && return 0
+    wait_for "^item-detected $1" "$work/tessivar.log" 300 || return 1
+    local end=$((SECONDS + 30))
+    while [ "$SECONDS" -le "$end" ]; do
+        [ "$(searches)" -gt "$2" ] && return 0
         sleep 0.1
     done
     return 1
 }
-searches() { grep -c '^search-finished ok=1' "$work/tessivar.log"; }
 
 # (b) the game's stand-in on X11 has the focus; an X11 program copies and stays the owner
 as_user "$work/game.log" env QT_QPA_PLATFORM=xcb "$work/bin/tessivar-test-window" "Path of Exile"
 why=""
-wait_for "^active" "$work/game.log" 100 || why="the X11 window did not get the focus"
+wait_for "^active" "$work/game.log" 200 || why="the X11 window did not get the focus"
 printf 'Item Class: Body Armours\nRarity: Unique\nChains of Command\nSaintly Chainmail\n--------\nItem Level: 84\n' \
     >"$work/armour.txt"
 before=$(searches)
@@ -179,13 +187,14 @@ verdict b "$b" "a copy by an X11 program while an X11 window has the focus is pr
 # (c) a Wayland window has the focus; wl-copy copies and stays the owner
 as_user "$work/browser.log" env QT_QPA_PLATFORM=wayland "$work/bin/tessivar-test-window" "Browser"
 why=()
-wait_for "^active" "$work/browser.log" 100 || why+=("the Wayland window did not get the focus")
+wait_for "^active" "$work/browser.log" 200 || why+=("the Wayland window did not get the focus")
 printf "Item Class: Rings\nRarity: Unique\nKaom's Sign\nCoral Ring\n--------\nItem Level: 80\n" >"$work/ring.txt"
 before=$(searches)
 as_user "$work/wl-copy.log" sh -c "exec wl-copy --foreground <'$work/ring.txt'"
 c=no
 if priced "Kaom's Sign" "$before"; then
-    if grep -q "^clipboard-read source=data-control" "$work/tessivar.log"; then c=yes; else
+    # Where the compositor mirrors the copy into X11 too, either side may read it first.
+    if wait_for "^clipboard-read source=data-control" "$work/tessivar.log" 100; then c=yes; else
         why+=("priced, but not through data-control")
     fi
 else

@@ -15,10 +15,14 @@ packages=(
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qttest libgl1-mesa-dri
     fonts-material-design-icons-iconfont fonts-vollkorn libxcb1-dev
+    # the clipboard on X11 (XFixes) and through the Wayland compositor (wayland-scanner)
+    libxcb-xfixes0-dev libwayland-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev openssl
     # window tests, clipboard and screenshots
     xvfb xauth x11-utils xclip xdotool imagemagick curl
+    # the desktop test: a headless sway with XWayland, Qt's Wayland plug-in as players have it
+    sway xwayland wl-clipboard qt6-wayland
     # the Debian package (cpack -G DEB) and the checks it passes
     dpkg-dev desktop-file-utils appstream lintian
     "$@"

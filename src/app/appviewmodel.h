@@ -65,6 +65,8 @@ class AppViewModel : public QObject
      * search waits before its next request, counting down each second; empty otherwise.
      */
     Q_PROPERTY(QString rateLimitStatus READ rateLimitStatus NOTIFY rateLimitStatusChanged)
+    /** One line for the waiting screen when this desktop hides the game's copies; empty otherwise. */
+    Q_PROPERTY(QString clipboardNotice READ clipboardNotice NOTIFY clipboardNoticeChanged)
 
 public:
     /**
@@ -112,6 +114,12 @@ public:
     void setItemToCompare(std::optional<TradeFetchResult::ItemListing> listing);
     bool isComparing() const { return m_itemToCompare.has_value(); }
     const QString &rateLimitStatus() const { return m_rateLimitStatus; }
+    const QString &clipboardNotice() const { return m_clipboardNotice; }
+    void setClipboardNotice(const QString &notice)
+    {
+        if (notice != std::exchange(m_clipboardNotice, notice))
+            Q_EMIT clipboardNoticeChanged();
+    }
 
     /**
      * Adopts a newly copied item: its set-up, the filters it asks for, a clean outcome. An
@@ -169,6 +177,7 @@ Q_SIGNALS:
     void totalResultsCountChanged();
     void itemToCompareChanged();
     void rateLimitStatusChanged();
+    void clipboardNoticeChanged();
     /**
      * A search ended and its outcome is in the properties: listings (or "No listings found.")
      * when it succeeded, the failure's text in errorMessage otherwise. Not sent when cancelled.
@@ -248,6 +257,7 @@ private:
     bool m_lastSearchWasBulk = false;
     std::optional<TradeFetchResult::ItemListing> m_itemToCompare;
     QString m_rateLimitStatus;
+    QString m_clipboardNotice;
     // The call whose wait is shown (the latest to start one), and when that wait ends.
     QPointer<CancellationNotifier> m_rateLimitWaiter;
     std::chrono::steady_clock::time_point m_rateLimitWaitEnd;

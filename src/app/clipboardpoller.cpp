@@ -55,7 +55,9 @@ void ClipboardPoller::checkClipboard()
                static_cast<long long>(trimmed.size()));
         return;
     }
-    if (trimmed == m_lastCopiedText)
+    // Where every copy is announced, copying the same item again is a new copy and is priced
+    // again; elsewhere a change is only seen as a different text, and the same text is no news.
+    if (!m_pasteboard->announcesChanges() && trimmed == m_lastCopiedText)
         return;
     m_lastCopiedText = trimmed;
 

@@ -30,10 +30,12 @@ Q_SIGNALS:
 
 /**
  * Watches the clipboard every half second, and at once when the clipboard announces a
- * change. A new change whose trimmed text begins with "Item Class: ", is within the item
- * text limit (ItemTextLimit) and differs from the last accepted text is parsed, and the item
- * goes out on itemDetected one event-loop hop later. Where the clipboard announces its
- * changes, a tick without one reads no text. Runs on the main thread.
+ * change. A new change whose trimmed text begins with "Item Class: " and is within the item
+ * text limit (ItemTextLimit) is parsed, and the item goes out on itemDetected one event-loop
+ * hop later. Where the clipboard announces its changes, every announced change is a copy (the
+ * same item copied twice is priced twice) and a tick without one reads no text; elsewhere a text
+ * equal to the last accepted one is skipped, as nothing tells a new copy of it from the old.
+ * Runs on the main thread.
  */
 class ClipboardPoller : public ClipboardPollerType
 {

@@ -6,7 +6,8 @@
 #include "cli/commands.h"
 #include "cli/pricetable.h"
 #include "cli/searchflags.h"
-#include "platform/qtpasteboard.h"
+#include "platform/sessionplatform.h"
+#include "platform/systemclipboard.h"
 #include "platform/urlopener.h"
 #include "trade/poetradeapi.h"
 #include "trade/poetraderepository.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -122,7 +124,9 @@ int runWatch(int argc, char **argv)
         return Cli::Usage;
     }
     s_guiStarting = true;
+    std::optional<SessionPlatform::Scope> platform(std::in_place);
     QGuiApplication app(argc, argv);
+    platform.reset();
     s_guiStarting = false;
     QCoreApplication::setApplicationName(u"tessivar-cli"_s);
     QLoggingCategory::setFilterRules(u"org.tessivar.*.info=false"_s);
@@ -151,8 +155,8 @@ int runWatch(int argc, char **argv)
         return Cli::DataUnavailable;
 
     DesktopUrlOpener opener;
-    QtPasteboard pasteboard(QGuiApplication::clipboard(), QtPasteboard::platformAnnouncesChanges());
-    ClipboardPoller poller(&pasteboard, *database);
+    SystemClipboard clipboard;
+    ClipboardPoller poller(clipboard.pasteboard(), *database);
     AppViewModel vm(*database, std::make_shared<PoETradeRepository>(PoETradeAPI::shared(), *database),
                     std::make_shared<NamedLeague>(league), &poller, &opener);
     SearchFilterState &filters = *vm.filters();
@@ -201,6 +205,8 @@ int runWatch(int argc, char **argv)
     Cli::err()
         << u"Watching the clipboard; copy an item in the game (Ctrl+C). League: %1. Stop with Ctrl+C.\n"_s
                .arg(league);
+    if (const QString notice = clipboard.blindSpotNotice(); !notice.isEmpty())
+        Cli::err() << notice << u'\n';
     Cli::err().flush();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 // tessivar: the price-check window beside the game.
 #include "desktop/singleinstance.h"
 #include "platform/buildsettings.h"
+#include "platform/sessionplatform.h"
 #include "tessivar/quitonsignal.h"
 #include "tessivar/screenshotmode.h"
 #include "tessivar/tessivarapp.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Tessivar_ViewsPlugin)
 
@@ -45,6 +47,8 @@ const char usage[] =
     "  --version             print the version\n"
     "  --help                print this help\n\n"
     "Only one copy runs at a time: starting Tessivar again brings its window to the front.\n"
+    "In a Wayland session with XWayland the window opens on X11, as the game does under Proton;\n"
+    "QT_QPA_PLATFORM=wayland chooses otherwise.\n"
     "The trade service's address comes from TESSIVAR_TRADE_API_URL when it is set.\n"
     "The command-line front end is tessivar-cli (tessivar-cli --help).\n"
     "Exit codes: 0 ok, 1 the window or the pictures failed, 2 usage or no display.\n";
@@ -86,6 +90,8 @@ int runSelfTest(TessivarApp &app)
     QTimer::singleShot(200, qApp, &QCoreApplication::quit);
     QGuiApplication::exec();
     std::fprintf(stdout, "tessivar --self-test: the window loaded%s\n", warnings ? " with QML warnings" : "");
+    std::fprintf(stdout, "tessivar --self-test: clipboard sources: %s\n",
+                 qUtf8Printable(app.clipboard().sourceNames().join(u", "_s)));
     return warnings ? Failed : Ok;
 }
 
@@ -120,7 +126,9 @@ int main(int argc, char **argv)
         QQuickStyle::setStyle(u"Fusion"_s);
 
     s_guiStarting = true;
+    std::optional<SessionPlatform::Scope> platform(std::in_place);
     QGuiApplication app(argc, argv);
+    platform.reset();
     s_guiStarting = false;
     QGuiApplication::setApplicationName(u"Tessivar"_s);
     QGuiApplication::setOrganizationName(u"Tessivar"_s);

@@ -4,6 +4,7 @@
 
 #include "app/appviewmodel.h"
 #include "app/modifierlistmodel.h"
+#include "platform/systemclipboard.h"
 #include "trade/apierror.h"
 
 #include <QDateTime>
@@ -240,6 +241,12 @@ void ringComparison(ScreenshotStage &stage)
     stage.viewModel().setItemToCompare(listedRing());
 }
 
+// A Wayland-only desktop without data-control: the waiting screen says why nothing comes.
+void waylandOnly(ScreenshotStage &stage)
+{
+    stage.viewModel().setClipboardNotice(SystemClipboard::waylandOnlyNotice());
+}
+
 void pricedBoots(ScreenshotStage &stage)
 {
     stage.answerSearchesWith(bootsListings());
@@ -253,6 +260,8 @@ const QList<ScreenshotScene> &screenshotScenes()
 {
     static const QList<ScreenshotScene> scenes = {
         {u"waiting"_s, {1100, 700}, true, false, {}},
+        {u"waiting-wayland-only-wide"_s, {1100, 700}, true, false, waylandOnly},
+        {u"waiting-wayland-only-narrow"_s, {560, 800}, false, false, waylandOnly},
         {u"rare-wide-dark"_s, {1100, 700}, true, false, pricedBoots},
         {u"rare-wide-light"_s, {1100, 700}, false, false, pricedBoots},
         {u"rare-narrow"_s, {560, 800}, true, false, pricedBoots},

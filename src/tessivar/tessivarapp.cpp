@@ -4,7 +4,9 @@
 
 #include "app/appviewmodel.h"
 #include "data/poedatabase.h"
+#include "platform/desktopclipboard.h"
 #include "platform/foregroundapps.h"
+#include "platform/gamescopeoverlay.h"
 #include "platform/logging.h"
 #include "tessivar/bundledfontregistrar.h"
 #include "tessivar/windowaccessor.h"
@@ -24,13 +26,13 @@
 using namespace Qt::StringLiterals;
 
 TessivarApp::TessivarApp(const Options &options, QObject *parent)
-    : QObject(parent), m_database(loadResources(options)),
-      m_pasteboard(QGuiApplication::clipboard(), QtPasteboard::platformAnnouncesChanges()),
-      m_poller(&m_pasteboard, m_database), m_pictures(IconNetworkFactory::defaultCacheDirectory())
+    : QObject(parent), m_database(loadResources(options)), m_poller(m_clipboard.pasteboard(), m_database),
+      m_pictures(IconNetworkFactory::defaultCacheDirectory())
 {
     m_viewModel = std::make_unique<AppViewModel>(
         m_database, std::make_shared<PoETradeRepository>(PoETradeAPI::shared(), m_database),
         LeagueRepository::shared(), &m_poller, &m_urlOpener);
+    m_viewModel->setClipboardNotice(m_clipboard.blindSpotNotice());
     ViewServices::set({m_viewModel.get(), &m_settings, &m_database, &m_updater, &m_donation});
     m_trace = options.trace;
     if (m_trace)
@@ -39,6 +41,9 @@ TessivarApp::TessivarApp(const Options &options, QObject *parent)
     m_window = ViewsEngine::loadMainWindow(*m_engine, &m_pictures);
     if (!m_window)
         return;
+    // Under gamescope the window shows only as an overlay; it is marked before it is first shown.
+    if (GamescopeOverlay::isUnderGamescope())
+        GamescopeOverlay::mark(m_window);
     m_foreground = ForegroundApps::create(this);
     m_windowAccessor = std::make_unique<WindowAccessor>(m_window, &m_settings, m_foreground);
     m_windowAccessor->show();
@@ -92,6 +97,12 @@ void TessivarApp::raise()
 void TessivarApp::traceEvents()
 {
     // Lines of "event [details] milliseconds-since-the-epoch", for the end-to-end test and the benchmarks.
+    trace(u"clipboard-sources "_s + m_clipboard.sourceNames().join(u", "_s));
+    if (DesktopClipboard *desktop = m_clipboard.desktopClipboard()) {
+        connect(desktop, &DesktopClipboard::sourceCopied, this, [](const QString &source, bool counted) {
+            trace(u"clipboard-read source=%1 counted=%2"_s.arg(source).arg(int(counted)));
+        });
+    }
     connect(&m_poller, &ClipboardPollerType::itemDetected, this,
             [](const ParsedItem &item) { trace(u"item-detected "_s + item.name); });
     connect(m_viewModel.get(), &AppViewModel::searchFinished, this, [this](bool succeeded) {

@@ -6,7 +6,7 @@
 #include "app/clipboardpoller.h"
 #include "desktop/donationservice.h"
 #include "desktop/updatermanager.h"
-#include "platform/qtpasteboard.h"
+#include "platform/systemclipboard.h"
 #include "platform/urlopener.h"
 #include "views/iconnetwork.h"
 
@@ -49,6 +49,7 @@ public:
     QQuickWindow *window() const { return m_window; }
     QQmlApplicationEngine &engine() { return *m_engine; }
     UpdaterManager &updater() { return m_updater; }
+    const SystemClipboard &clipboard() const { return m_clipboard; }
 
     /** Brings the window to the front: a second start of Tessivar asked for it. */
     void raise();
@@ -64,7 +65,7 @@ private:
     QNetworkAccessManager m_network;
     UpdaterManager m_updater{&m_network, &m_urlOpener};
     DonationService m_donation{&m_network, &m_urlOpener};
-    QtPasteboard m_pasteboard;
+    SystemClipboard m_clipboard;
     ClipboardPoller m_poller;
     IconNetworkFactory m_pictures;
     ForegroundApps *m_foreground = nullptr;

@@ -36,6 +36,19 @@ Item {
             color: Theme.tertiaryText
             elide: Text.ElideRight
         }
+        // Why the game's copies cannot be seen on this desktop, and what to do about it.
+        Text {
+            objectName: "clipboardNotice"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: text.length > 0
+            topPadding: 12
+            width: Math.min(implicitWidth, root.width - 32)
+            text: AppViewModel.clipboardNotice
+            font: Theme.oldFenris(14)
+            color: Theme.secondaryText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
         // The update banner sits 16 points below the hint while an update is available.
         UpdateBanner {
             objectName: "updateBanner"

@@ -199,6 +199,24 @@ TEST_F(AnnouncingClipboardPollerTest, AStoppedPollerIgnoresAnnouncements)
     EXPECT_EQ(pasteboard.readCount(), 0);
 }
 
+TEST_F(AnnouncingClipboardPollerTest, EveryAnnouncedCopyCountsEvenOfTheSameItem)
+{
+    QSignalSpy spy(&poller, &ClipboardPollerType::itemDetected);
+    poller.startPolling();
+    const auto copy = [&](const QString &text) {
+        pasteboard.setString(text);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    copy(itemText(u"A"_s));
+    copy(itemText(u"A"_s));
+    copy(u"hello"_s);
+    copy(itemText(u"A"_s));
+    ASSERT_EQ(spy.count(), 3);
+    for (const QList<QVariant> &args : spy)
+        EXPECT_EQ(args.at(0).value<ParsedItem>().name, u"A"_s);
+}
+
 TEST(ClipboardPollerLifetime, APollerGoneBeforeTheAnnouncementLeavesThePasteboardAlone)
 {
     FakePasteboard pasteboard(true);

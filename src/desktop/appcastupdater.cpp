@@ -4,6 +4,9 @@
 
 #include "platform/logging.h"
 
+#include <QNetworkAccessManager>
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 
 AppcastUpdater::AppcastUpdater(QNetworkAccessManager *network, Settings settings, UpdaterDelegate *delegate,
@@ -16,9 +19,14 @@ AppcastUpdater::AppcastUpdater(QNetworkAccessManager *network, Settings settings
     m_schedule.start(m_settings.checkInterval);
 }
 
+AppcastUpdater::~AppcastUpdater()
+{
+    m_goingAway.cancel();
+}
+
 void AppcastUpdater::checkForUpdateInformation()
 {
-    if (!m_check)
+    if (!m_checking)
         startCheck();
 }
 
@@ -26,7 +34,7 @@ void AppcastUpdater::checkForUpdates()
 {
     m_showOutcome = true;
     m_userDriver->showCheckingForUpdates();
-    if (!m_check)
+    if (!m_checking)
         startCheck();
 }
 
@@ -42,14 +50,23 @@ std::optional<AppcastItem> AppcastUpdater::newestUpdate(const Appcast &appcast, 
 
 void AppcastUpdater::startCheck()
 {
-    m_check = new BoundedGet(m_network, m_settings.feedUrl, m_settings.feedLimits, this);
-    connect(m_check, &BoundedGet::finished, this, &AppcastUpdater::onFeed);
+    QCoro::connect(check(), this, [] {});
 }
 
-void AppcastUpdater::onFeed(const HttpAnswer &answer)
+QCoro::Task<> AppcastUpdater::check()
 {
-    m_check->deleteLater();
-    m_check.clear();
+    m_checking = true;
+    const QPointer<AppcastUpdater> self(this);
+    const WebAnswer answer =
+        co_await WebFetch::get(m_network, m_settings.feedUrl, m_settings.feedLimits, &m_goingAway);
+    if (!self)
+        co_return; // gone during the check
+    m_checking = false;
+    onFeed(answer);
+}
+
+void AppcastUpdater::onFeed(const WebAnswer &answer)
+{
     const bool showOutcome = std::exchange(m_showOutcome, false);
 
     if (!answer.hasAnswer())

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "desktop/appversion.h"
-#include "desktop/boundedget.h"
 #include "desktop/updater.h"
+#include "desktop/webfetch.h"
+#include "platform/cancelsignal.h"
+#include "platform/httpfetch.h"
 
+#include <QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -35,12 +37,14 @@ public:
         QUrl feedUrl;
         AppVersion currentVersion;
         std::chrono::milliseconds checkInterval = defaultCheckInterval;
-        BoundedGet::Limits feedLimits{maxFeedBytes, feedDeadline};
+        HttpFetch::Limits feedLimits{maxFeedBytes, feedDeadline};
     };
 
     /** Starts at once. The delegate and the dialog must outlive it. */
     AppcastUpdater(QNetworkAccessManager *network, Settings settings, UpdaterDelegate *delegate,
                    UpdaterUserDriver *userDriver, QObject *parent = nullptr);
+    /** Stops a check still running; it reports nothing then. */
+    ~AppcastUpdater() override;
 
     void checkForUpdateInformation() override;
     void checkForUpdates() override;
@@ -50,7 +54,8 @@ public:
 
 private:
     void startCheck();
-    void onFeed(const HttpAnswer &answer);
+    [[nodiscard]] QCoro::Task<> check();
+    void onFeed(const WebAnswer &answer);
     void abortCycle(const QString &error, bool showOutcome);
 
     QNetworkAccessManager *m_network;
@@ -58,7 +63,8 @@ private:
     UpdaterDelegate *m_delegate;
     UpdaterUserDriver *m_userDriver;
     QTimer m_schedule;
-    QPointer<BoundedGet> m_check;
+    CancelSignal m_goingAway;
+    bool m_checking = false;
     // The player asked: the running check's outcome goes to the dialog too.
     bool m_showOutcome = false;
 };

@@ -3,12 +3,15 @@
 #include "desktop/donationservice.h"
 
 #include "desktop/webaddress.h"
+#include "desktop/webfetch.h"
 #include "platform/buildsettings.h"
 #include "platform/logging.h"
 #include "platform/urlopener.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,11 @@ DonationService::DonationService(QNetworkAccessManager *network, UrlOpener *open
     : QObject(parent), m_network(network), m_opener(opener), m_settings(std::move(settings))
 {}
 
+DonationService::~DonationService()
+{
+    m_goingAway.cancel();
+}
+
 bool DonationService::isAvailable() const
 {
     return WebAddress::mayOpen(m_settings.defaultPage);
@@ -32,20 +40,27 @@ bool DonationService::isAvailable() const
 
 void DonationService::openDonateLink()
 {
-    if (!isAvailable() || m_request)
+    if (!isAvailable() || m_asking)
         return;
     if (m_settings.endpoint.isEmpty()) {
         open(m_settings.defaultPage);
         return;
     }
-    m_request = new BoundedGet(m_network, m_settings.endpoint, m_settings.limits, this);
-    connect(m_request, &BoundedGet::finished, this, [this](const HttpAnswer &answer) {
-        m_request->deleteLater();
-        m_request.clear();
-        if (!answer.hasAnswer())
-            qCInfo(lcApp, "Donation service: %s; opening the default page", qUtf8Printable(answer.error));
-        open(target(answer.body, m_settings.defaultPage));
-    });
+    QCoro::connect(askService(), this, [] {});
+}
+
+QCoro::Task<> DonationService::askService()
+{
+    m_asking = true;
+    const QPointer<DonationService> self(this);
+    const WebAnswer answer =
+        co_await WebFetch::get(m_network, m_settings.endpoint, m_settings.limits, &m_goingAway);
+    if (!self)
+        co_return; // gone during the request
+    m_asking = false;
+    if (!answer.hasAnswer())
+        qCInfo(lcApp, "Donation service: %s; opening the default page", qUtf8Printable(answer.error));
+    open(target(answer.body, m_settings.defaultPage));
 }
 
 QUrl DonationService::target(const QByteArray &body, const QUrl &defaultPage)

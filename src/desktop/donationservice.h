@@ -2,10 +2,11 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
-#include "desktop/boundedget.h"
+#include "platform/cancelsignal.h"
+#include "platform/httpfetch.h"
 
+#include <QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 
 #include <chrono>
@@ -35,7 +36,7 @@ public:
         QUrl endpoint;
         /** Must be https, or the button is not shown. */
         QUrl defaultPage;
-        BoundedGet::Limits limits{maxAnswerBytes, requestDeadline};
+        HttpFetch::Limits limits{maxAnswerBytes, requestDeadline};
     };
 
     /** The addresses of this build (BuildSettings). */
@@ -44,6 +45,8 @@ public:
     /** The manager and the opener must outlive this object. */
     DonationService(QNetworkAccessManager *network, UrlOpener *opener, Settings settings = buildSettings(),
                     QObject *parent = nullptr);
+    /** Stops a request still running; nothing opens then. */
+    ~DonationService() override;
 
     /** Whether the donate button is shown: the build names an https default page. */
     bool isAvailable() const;
@@ -63,10 +66,12 @@ Q_SIGNALS:
     void donateLinkOpened(const QUrl &url);
 
 private:
+    [[nodiscard]] QCoro::Task<> askService();
     void open(const QUrl &url);
 
     QNetworkAccessManager *m_network;
     UrlOpener *m_opener;
     Settings m_settings;
-    QPointer<BoundedGet> m_request;
+    CancelSignal m_goingAway;
+    bool m_asking = false;
 };

@@ -10,14 +10,6 @@
 
 #include <algorithm>
 
-void CancellationNotifier::cancel()
-{
-    if (m_cancelled)
-        return;
-    m_cancelled = true;
-    Q_EMIT cancelled();
-}
-
 CancellationToken::CancellationToken() : m_notifier(std::make_shared<CancellationNotifier>()) {}
 
 void CancellationToken::throwIfCancelled() const

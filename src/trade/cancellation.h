@@ -2,33 +2,26 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "platform/cancelsignal.h"
+
 #include <QCoroTask>
-#include <QObject>
 
 #include <chrono>
 #include <memory>
 
 /**
- * Emits cancelled() once, when its token is first cancelled, and tells what the call waits
- * for. Lives on the main thread.
+ * A trade call's cancel signal (cancelled() once, when its token is first cancelled), which
+ * also tells what the call waits for. Lives on the main thread.
  */
-class CancellationNotifier : public QObject
+class CancellationNotifier : public CancelSignal
 {
     Q_OBJECT
-public:
-    bool isCancelled() const { return m_cancelled; }
-    void cancel();
-
 Q_SIGNALS:
-    void cancelled();
     /**
      * The call waits this many milliseconds for the trade site's rate limit before it sends
      * again; 0 when the wait is over (also when it ends by a cancellation).
      */
     void rateLimitWait(qint64 milliseconds);
-
-private:
-    bool m_cancelled = false;
 };
 
 /**

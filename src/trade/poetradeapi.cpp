@@ -63,15 +63,15 @@ QCoro::Task<> waitForTurn(std::shared_ptr<RateLimitGovernor> governor, QString k
 
 QCoro::Task<QByteArray> send(QPointer<QNetworkAccessManager> network,
                              std::shared_ptr<RateLimitGovernor> governor,
-                             std::chrono::milliseconds retryBaseDelay, TradeHttpRequest request,
-                             QString label, CancellationToken cancel)
+                             std::chrono::milliseconds retryBaseDelay, HttpRequest request, QString label,
+                             CancellationToken cancel)
 {
     applySessionHeaders(request.request);
     const QString kind = rateLimitKind(label);
     for (int attempt = 1;; ++attempt) {
         co_await waitForTurn(governor, kind, label, cancel);
         const quint64 ticket = governor->sent(kind, Clock::now());
-        TradeHttpAnswer answer;
+        HttpAnswer answer;
         try {
             answer = co_await TradeHttp::send(network, request, cancel);
         } catch (...) {
@@ -139,7 +139,7 @@ QByteArray PoETradeAPI::userAgent()
            "Chrome/120.0.0.0 Safari/537.36";
 }
 
-QCoro::Task<QByteArray> PoETradeAPI::performWithRetry(TradeHttpRequest request, QString label,
+QCoro::Task<QByteArray> PoETradeAPI::performWithRetry(HttpRequest request, QString label,
                                                       CancellationToken cancel)
 {
     return send(m_network, m_governor, m_retryBaseDelay, std::move(request), std::move(label),
@@ -148,7 +148,7 @@ QCoro::Task<QByteArray> PoETradeAPI::performWithRetry(TradeHttpRequest request, 
 
 QCoro::Task<QList<RemoteLeague>> PoETradeAPI::fetchLeagues(CancellationToken cancel)
 {
-    std::optional<TradeHttpRequest> request = PoETradeURLBuilder::urlRequest(PoETradeEndpoint::leagues());
+    std::optional<HttpRequest> request = PoETradeURLBuilder::urlRequest(PoETradeEndpoint::leagues());
     if (!request)
         throw APIError::invalidResponse();
     const QByteArray body = co_await performWithRetry(std::move(*request), u"leagues"_s, cancel);
@@ -158,7 +158,7 @@ QCoro::Task<QList<RemoteLeague>> PoETradeAPI::fetchLeagues(CancellationToken can
 QCoro::Task<QByteArray> PoETradeAPI::postJson(PoETradeEndpoint endpoint, QByteArray body, QString label,
                                               CancellationToken cancel)
 {
-    std::optional<TradeHttpRequest> request = PoETradeURLBuilder::urlRequest(endpoint);
+    std::optional<HttpRequest> request = PoETradeURLBuilder::urlRequest(endpoint);
     if (!request)
         throw APIError::invalidResponse();
     request->request.setRawHeader("Content-Type", "application/json");
@@ -176,7 +176,7 @@ QCoro::Task<TradeSearchResult> PoETradeAPI::search(TradeQueryPayload query, QStr
 
 QCoro::Task<TradeFetchResult> PoETradeAPI::fetch(QStringList ids, QString queryId, CancellationToken cancel)
 {
-    std::optional<TradeHttpRequest> request =
+    std::optional<HttpRequest> request =
         PoETradeURLBuilder::urlRequest(PoETradeEndpoint::fetch(ids, queryId));
     if (!request)
         throw APIError::invalidResponse();

@@ -53,7 +53,7 @@ public:
      * returns the body of a 200 answer. label names the call in the log lines and its kind
      * for the rate limits ("targetedSearch" counts as "search").
      */
-    [[nodiscard]] QCoro::Task<QByteArray> performWithRetry(TradeHttpRequest request, QString label,
+    [[nodiscard]] QCoro::Task<QByteArray> performWithRetry(HttpRequest request, QString label,
                                                            CancellationToken cancel);
 
 private:

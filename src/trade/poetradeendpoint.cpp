@@ -82,7 +82,7 @@ QByteArray PoETradeEndpoint::method() const
     return "GET";
 }
 
-std::optional<TradeHttpRequest> PoETradeURLBuilder::urlRequest(const PoETradeEndpoint &endpoint)
+std::optional<HttpRequest> PoETradeURLBuilder::urlRequest(const PoETradeEndpoint &endpoint)
 {
     const std::optional<QString> path = endpoint.path();
     if (!path)
@@ -102,7 +102,7 @@ std::optional<TradeHttpRequest> PoETradeURLBuilder::urlRequest(const PoETradeEnd
     if (!items.isEmpty())
         url.setQuery(items.join(u'&'), QUrl::StrictMode);
 
-    TradeHttpRequest result;
+    HttpRequest result;
     result.request = QNetworkRequest(url);
     result.request.setTransferTimeout(requestTimeoutMs);
     result.method = endpoint.method();

@@ -2,9 +2,10 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "platform/httpfetch.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QNetworkRequest>
 #include <QString>
 #include <QStringList>
 
@@ -48,14 +49,6 @@ private:
     QString m_queryId;
 };
 
-/** A request ready to send: address, timeout, method and body. */
-struct TradeHttpRequest
-{
-    QNetworkRequest request;
-    QByteArray method;
-    QByteArray body;
-};
-
 namespace PoETradeURLBuilder {
 /** Transfer timeout of every request to the trade service. */
 inline constexpr int requestTimeoutMs = 60'000;
@@ -64,5 +57,5 @@ inline constexpr int requestTimeoutMs = 60'000;
  * The request for an endpoint below BuildSettings::tradeApiBaseUrl(), with its query items
  * and method and a 60-second transfer timeout. nullopt when no valid http(s) address results.
  */
-std::optional<TradeHttpRequest> urlRequest(const PoETradeEndpoint &endpoint);
+std::optional<HttpRequest> urlRequest(const PoETradeEndpoint &endpoint);
 } // namespace PoETradeURLBuilder

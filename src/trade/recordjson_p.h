@@ -63,7 +63,15 @@ std::optional<QList<T>> readOptionalList(const QJsonObject &o, QStringView key, 
 }
 
 /** An object whose members are all strings. */
-QMap<QString, QString> requireStringMap(const QJsonObject &o, QStringView key, const QString &path);
+inline QMap<QString, QString> requireStringMap(const QJsonObject &o, QStringView key, const QString &path)
+{
+    const QJsonObject object = JsonRead::requireObject(o, key, path);
+    const QString mapPath = JsonRead::childPath(path, key);
+    QMap<QString, QString> out;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        out.insert(it.key(), JsonRead::toString(it.value(), JsonRead::childPath(mapPath, it.key())));
+    return out;
+}
 
 template<typename T> QByteArray encode(const T &record)
 {

@@ -8,17 +8,6 @@ using namespace Qt::StringLiterals;
 using namespace JsonRead;
 using namespace RecordJson;
 
-QMap<QString, QString> RecordJson::requireStringMap(const QJsonObject &o, QStringView key,
-                                                    const QString &path)
-{
-    const QJsonObject object = requireObject(o, key, path);
-    const QString mapPath = childPath(path, key);
-    QMap<QString, QString> out;
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        out.insert(it.key(), toString(it.value(), childPath(mapPath, it.key())));
-    return out;
-}
-
 // Encoding
 
 void writeJson(JsonWriter &w, const TradeStatus &v)

@@ -2,8 +2,10 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "common/localhttpserver.h"
 #include "common/printers.h"
+#include "common/waituntil.h"
 #include "desktop/donationservice.h"
 #include "platform/urlopener.h"
+#include "requestsinflight.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -133,8 +135,8 @@ TEST_F(DonationServiceTest, WithoutAnHttpsDefaultPageTheButtonIsHiddenAndDoesNot
         DonationService service(&m_network, &m_opener, s);
         EXPECT_FALSE(service.isAvailable());
         service.openDonateLink();
+        ASSERT_TRUE(waitUntil([&] { return !hasRequestsInFlight(m_network); }));
     }
-    QTest::qWait(200);
     EXPECT_EQ(m_server.requestCount(donatePath), 0);
     EXPECT_TRUE(m_opener.opened().isEmpty());
 }
@@ -147,7 +149,7 @@ TEST_F(DonationServiceTest, ADoubleClickAsksOnce)
     service.openDonateLink();
     service.openDonateLink(); // a double click
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, waitMs));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return !hasRequestsInFlight(m_network); }));
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(m_server.requestCount(donatePath), 1);
 
@@ -159,11 +161,14 @@ TEST_F(DonationServiceTest, ADoubleClickAsksOnce)
 TEST_F(DonationServiceTest, GoingAwayDuringTheRequestOpensNothing)
 {
     m_server.setResponse(donatePath, {.body = R"j({"donate_url": "https://example.org/x"})j", .hang = true});
-    auto service = std::make_unique<DonationService>(&m_network, &m_opener, settings());
+    DonationService::Settings s = settings();
+    s.limits.deadline = std::chrono::minutes(1); // past the wait below: only going away ends the request
+    auto service = std::make_unique<DonationService>(&m_network, &m_opener, s);
     service->openDonateLink();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.requestCount(donatePath) == 1; }, waitMs));
+    QSignalSpy finished(&m_network, &QNetworkAccessManager::finished);
     service.reset();
-    QTest::qWait(100);
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 1; })) << "the request ends with the service";
     EXPECT_TRUE(m_opener.opened().isEmpty());
 }
 

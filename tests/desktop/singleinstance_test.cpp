@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 #include "common/printers.h"
+#include "common/waituntil.h"
 #include "desktop/singleinstance.h"
 
 #include <QFile>
@@ -134,22 +135,36 @@ TEST_F(SingleInstanceTest, OnlyTheRaiseMessageRaises)
     SingleInstance running(folder());
     QSignalSpy raised(&running, &SingleInstance::raiseRequested);
     ASSERT_EQ(running.claim(), Outcome::primary);
-    for (const QByteArray &message : {QByteArray("hello\n"), QByteArray("raise"), QByteArray("raise now\n"),
-                                      QByteArray(4096, 'r'), QByteArray("\n")}) {
+    struct Row
+    {
+        QByteArray message;
+        /** The running copy has read the message and hangs up: a whole line, or too long a one. */
+        bool read;
+    };
+    const Row rows[] = {{"hello\n", true},
+                        {"raise", false}, // it waits for the end of the line
+                        {"raise now\n", true},
+                        {QByteArray(4096, 'r'), true},
+                        {"\n", true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.message.left(16).toStdString());
         QLocalSocket socket;
         socket.connectToServer(running.socketPath());
         ASSERT_TRUE(socket.waitForConnected(waitMs));
-        socket.write(message);
+        socket.write(row.message);
         socket.flush();
-        QTest::qWait(50);
+        if (row.read) {
+            ASSERT_TRUE(waitUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
+        }
         socket.disconnectFromServer();
     }
-    QTest::qWait(200);
+    // The last hang-up came after every earlier message had been read.
     EXPECT_EQ(raised.size(), 0);
 
     SingleInstance second(folder()); // still answering
     EXPECT_EQ(second.claim(), Outcome::raisedOther);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return raised.size() == 1; }, waitMs));
+    ASSERT_TRUE(waitUntil([&] { return !raised.isEmpty(); }));
+    EXPECT_EQ(raised.size(), 1);
 }
 
 TEST_F(SingleInstanceTest, AFolderThatCannotBeWrittenFailsClearly)

@@ -3,9 +3,11 @@
 #include "common/appcastfeeds.h"
 #include "common/localhttpserver.h"
 #include "common/printers.h"
+#include "common/waituntil.h"
 #include "desktop/updatermanager.h"
 #include "logcapture.h"
 #include "platform/urlopener.h"
+#include "requestsinflight.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -139,7 +141,7 @@ TEST_F(UpdaterManagerTest, StartingTwiceCreatesOneUpdaterAndSendsOneProbe)
     updater->start();
     ASSERT_TRUE(waitForCycles(1));
     updater->start();
-    QTest::qWait(200); // a second probe, had one been sent, would have reached the server by now
+    ASSERT_TRUE(waitUntil([&] { return !hasRequestsInFlight(m_network); }));
     EXPECT_EQ(m_server.requestCount(feedPath), 1);
     EXPECT_EQ(logLines().filter(u"starting updater controller"_s).size(), 1);
     EXPECT_EQ(logLines().filter(u"triggering probing update check"_s).size(), 1);
@@ -150,7 +152,7 @@ TEST_F(UpdaterManagerTest, TheBannerActionBeforeStartOnlyLogs)
     serveFeed(feed(item("2.0")));
     auto updater = manager();
     updater->checkForUpdates();
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return !hasRequestsInFlight(m_network); }));
     EXPECT_EQ(logLines(), (QStringList{u"UpdaterManager: initialized"_s,
                                        u"UpdaterManager: manual check for updates triggered"_s}));
     EXPECT_EQ(m_server.requestCount(feedPath), 0);
@@ -264,7 +266,7 @@ TEST_F(UpdaterManagerTest, TheBannerActionDuringTheProbeWaitsForItsOutcome)
     updater->start();
     updater->checkForUpdates(); // the probe is still on its way
     ASSERT_TRUE(waitForCycles(1));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return !hasRequestsInFlight(m_network); }));
     EXPECT_EQ(m_server.requestCount(feedPath), 1);
     EXPECT_EQ(logLines().filter(u"finished update cycle"_s).size(), 1);
     EXPECT_EQ(updater->dialog()->status(), UpdateDialog::Status::updateAvailable);
@@ -278,8 +280,9 @@ TEST_F(UpdaterManagerTest, GoingAwayDuringACheckEndsItQuietly)
     updater->start();
     updater->checkForUpdates();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.requestCount(feedPath) == 1; }, waitMs));
+    QSignalSpy finished(&m_network, &QNetworkAccessManager::finished);
     updater.reset();
-    QTest::qWait(100);
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 1; })) << "the check ends with the updater";
     EXPECT_TRUE(logLines().filter(u"finished update cycle"_s).isEmpty());
     EXPECT_EQ(logLines().last(), u"UpdaterManager: deinitialized"_s);
 }

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 // The HTTP client against the stand-in trade service: headers, the 429 rule, errors and
 // cancellation, seen through the league call (the simplest call) and performWithRetry.
+#include "common/waituntil.h"
 #include "logcapture.h"
 #include "runtask.h"
 #include "trade/apierror.h"
@@ -186,7 +187,7 @@ TEST_F(PoETradeAPITest, AnAddressThatCannotBeFormedIsAnInvalidResponse)
 TEST_F(PoETradeAPITest, ATransferTimeOutIsTheRequestTimingOutNotACancellation)
 {
     service().setScript(script(R"({"leagues": {"delayMs": 2000}})"));
-    std::optional<TradeHttpRequest> request = PoETradeURLBuilder::urlRequest(PoETradeEndpoint::leagues());
+    std::optional<HttpRequest> request = PoETradeURLBuilder::urlRequest(PoETradeEndpoint::leagues());
     ASSERT_TRUE(request.has_value());
     request->request.setTransferTimeout(150);
     const auto outcome = runTask(api.performWithRetry(*request, u"leagues"_s, {}));
@@ -222,6 +223,23 @@ TEST_F(PoETradeAPITest, CancellingDuringASlowAnswerAbortsIt)
 
     EXPECT_TRUE(outcome.errorAs<CancelledError>().has_value()) << outcome.errorText().toStdString();
     EXPECT_EQ(service().requests().size(), 1);
+}
+
+TEST_F(PoETradeAPITest, AManagerThatGoesAwayDuringTheAnswerEndsTheCall)
+{
+    service().setScript(script(R"({"leagues": {"delayMs": 5000}})"));
+    auto manager = std::make_unique<QNetworkAccessManager>();
+    PoETradeAPI ownApi(manager.get(), fastRetries);
+    // A manager deletes its replies without finishing them; the call must end all the same.
+    std::optional<TaskOutcome<QList<RemoteLeague>>> outcome;
+    QObject context;
+    QCoro::connect(captureOutcome(ownApi.fetchLeagues({})), &context, [&](auto ended) { outcome = ended; });
+    ASSERT_TRUE(waitUntil([&] { return service().requests().size() == 1; }));
+    manager.reset();
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    const auto error = outcome->errorAs<NetworkError>();
+    ASSERT_TRUE(error.has_value()) << outcome->errorText().toStdString();
+    EXPECT_EQ(error->description(), u"The network is not available.");
 }
 
 TEST_F(PoETradeAPITest, ACancelledTokenSendsNothing)

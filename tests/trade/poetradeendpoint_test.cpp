@@ -25,7 +25,7 @@ TEST_P(EndpointUrls, FormsTheAddressBelowTheApiBase)
 {
     const TradeApiUrlOverride base(u"https://trade.example/api"_s);
     const EndpointCase &c = GetParam();
-    const std::optional<TradeHttpRequest> request = PoETradeURLBuilder::urlRequest(c.endpoint);
+    const std::optional<HttpRequest> request = PoETradeURLBuilder::urlRequest(c.endpoint);
     if (!c.url) {
         EXPECT_FALSE(request.has_value());
         return;

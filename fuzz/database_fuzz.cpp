@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
-// The game database over mutated files. The first byte chooses how the input becomes the
-// six files: even, the input is the items file and the indexes are built from it (so that
-// look-ups reach the mutated records); odd, the rest is cut at "\n@@\n" into the items file,
-// the stats file and the four index files as they are. Then the database is loaded, looked
-// up, and an item is parsed against it.
-#include "fuzzsupport.h"
+// The game database over mutated files (DatabaseInput says how an input becomes them): loaded,
+// looked up, and an item parsed against it.
+#include "databaseinput.h"
+#include "fuzztargets.h"
 
 #include "common/testitems.h"
 #include "data/indexwriter.h"
@@ -19,20 +17,18 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-const QStringList fileNames{u"items.ndjson"_s,        u"stats.ndjson"_s,        u"items-name.index.bin"_s,
-                            u"items-ref.index.bin"_s, u"stats-ref.index.bin"_s, u"stats-matcher.index.bin"_s};
-
-QTemporaryDir &workDir()
+const QTemporaryDir &workDir()
 {
     // Memory-backed where there is such a place: the files are rewritten on every run.
-    static QTemporaryDir dir(QDir(u"/dev/shm"_s).exists() ? u"/dev/shm/tessivar-fuzz-XXXXXX"_s : QString());
+    static const QTemporaryDir dir(QDir(u"/dev/shm"_s).exists() ? u"/dev/shm/tessivar-fuzz-XXXXXX"_s
+                                                                : QString());
+    if (!dir.isValid())
+        std::abort(); // the machine, not a finding
     return dir;
 }
 
@@ -50,39 +46,30 @@ QByteArray fixtureStats()
     return stats;
 }
 
-const QString itemText = u"Item Class: Rings\nRarity: Magic\nMap Two-Stone Ring of the Map\n--------\n"
+const QString ringText = u"Item Class: Rings\nRarity: Magic\nMap Two-Stone Ring of the Map\n--------\n"
                          u"Item Level: 84\n--------\n+40 to Strength\n12% increased Fire Damage\n"_s;
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+int FuzzTargets::database(const uint8_t *data, size_t size)
 {
-    QLoggingCategory::setFilterRules(u"org.tessivar.*=false"_s);
-    if (!workDir().isValid())
-        std::abort();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    if (size < 1)
+    // The loader's info line would be printed for every run.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(u"org.tessivar.*=false"_s);
+        return true;
+    }();
+    (void)quiet;
+    const QList<QByteArrayView> files =
+        DatabaseInput::files(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    if (files.isEmpty())
         return 0;
-    const QByteArrayView rest(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    if (data[0] % 2 == 0) {
+    if (files.size() == 1) {
         const QString error =
-            IndexWriter::writeDatabase(workDir().path(), rest.toByteArray(), fixtureStats());
+            IndexWriter::writeDatabase(workDir().path(), files.constFirst().toByteArray(), fixtureStats());
         if (!error.isEmpty())
             std::abort();
     } else {
-        QList<QByteArrayView> files;
-        QByteArrayView remaining = rest;
-        static constexpr QByteArrayView separator("\n@@\n");
-        for (qsizetype i = 0; i < fileNames.size(); ++i) {
-            const qsizetype at = i + 1 < fileNames.size() ? remaining.indexOf(separator) : -1;
-            files.append(at < 0 ? remaining : remaining.first(at));
-            remaining = at < 0 ? QByteArrayView() : remaining.sliced(at + separator.size());
-        }
-        for (qsizetype i = 0; i < fileNames.size(); ++i)
-            writeFile(fileNames.at(i), files.at(i));
+        for (qsizetype i = 0; i < files.size(); ++i)
+            writeFile(DatabaseInput::fileNames().at(i), files.at(i));
     }
 
     PoEDatabase db;
@@ -100,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)db.findItemByTradeTag(u"chaos"_s);
     (void)db.findStatByRef(u"+# to Strength"_s);
     (void)db.findStatByMatchStr(u"#% increased Fire Damage"_s);
-    if (const std::optional<ParsedItem> item = ItemParser(db).parse(itemText))
+    if (const std::optional<ParsedItem> item = ItemParser(db).parse(ringText))
         (void)ItemSetupUseCase::setup(db, *item);
     return 0;
 }

@@ -4,6 +4,7 @@
 // body, and every record read back from its own JSON as the command line and the view
 // model would write it.
 #include "fuzzsupport.h"
+#include "fuzztargets.h"
 
 #include "item/itemparser.h"
 #include "item/itemsetupusecase.h"
@@ -35,7 +36,7 @@ QByteArray payloadToJson(const TradeQueryPayload &payload)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+int FuzzTargets::itemText(const uint8_t *data, size_t size)
 {
     if (size > size_t(ItemTextLimit::maxUtf8Bytes))
         return -1;

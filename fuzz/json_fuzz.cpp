@@ -3,6 +3,7 @@
 // The JSON reader, and every record Tessivar both reads and writes: whatever decodes from
 // the input must read back the same from the JSON it is written as.
 #include "fuzzsupport.h"
+#include "fuzztargets.h"
 
 #include "data/basetype.h"
 #include "data/dbstat.h"
@@ -43,7 +44,7 @@ void readBack(const char *what, const QJsonObject &o, FromJson fromJson)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+int FuzzTargets::json(const uint8_t *data, size_t size)
 {
     QJsonValue value;
     try {

@@ -4,6 +4,7 @@
 // leagues), each answer that decodes read back from its own JSON; and the same bytes as
 // "Name: value" header lines through the rate-limit header parser.
 #include "fuzzsupport.h"
+#include "fuzztargets.h"
 
 #include "platform/error.h"
 #include "trade/bulktradesearchresult.h"
@@ -61,7 +62,7 @@ void readHeaders(QByteArrayView bytes)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+int FuzzTargets::tradeAnswer(const uint8_t *data, size_t size)
 {
     const QByteArrayView body(reinterpret_cast<const char *>(data), qsizetype(size));
     decodeAndReadBack<TradeSearchResult>("a search answer", body);

@@ -4,9 +4,10 @@
 # SECONDS (default 60), niced. Usage: scripts/run-fuzzers.sh [SECONDS] [TARGET...]
 # Targets: itemtext tradeanswer database json (default: all).
 #
-# Each target keeps its growing corpus in build/fuzz/corpus/TARGET and starts from the small
-# seeds in fuzz/seeds/TARGET plus the project's own test data, and the real items and
-# answers in ../shared/fixtures when that folder is beside the clone (read in place).
+# Each target keeps its growing corpus in build/fuzz/corpus/TARGET and starts from its seeds
+# (fuzz/seeds.txt: the small ones in fuzz/seeds/TARGET, the project's own test data, and the
+# real items and answers in ../shared/fixtures when that folder is beside the clone, read in
+# place). Every build's fuzzseeds_tests replays the same seeds through the same targets.
 # A crash, a hang (over 10 s) or a failed round trip leaves its input in
 # build/fuzz/findings/TARGET; run the target on that file to see it again.
 set -euo pipefail
@@ -16,43 +17,20 @@ seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(itemtext tradeanswer database json)
-shared="$here/../shared/fixtures"
 
-# The database target's seeds are the tests' small database, written by the build's
-# tessivar-fixture-db: its items alone (first byte even: the target builds the indexes) and
-# all six files cut by "\n@@\n" (first byte odd: read as they are).
-database_seeds() {
-    local out="$build/seeds/database" files="$build/seeds/fixture-db"
-    rm -rf "$out" "$files"
-    mkdir -p "$out"
-    "$build/bin/tessivar-fixture-db" "$files"
-    { printf '0'; cat "$files/items.ndjson"; } >"$out/items-with-built-indexes.ndjson"
-    {
-        printf '1'
-        local name first=1
-        for name in items.ndjson stats.ndjson items-name.index.bin items-ref.index.bin \
-            stats-ref.index.bin stats-matcher.index.bin; do
-            [ "$first" -eq 1 ] || printf '\n@@\n'
-            first=0
-            cat "$files/$name"
-        done
-    } >"$out/raw-files.bin"
-    echo "$out"
-}
-
+# A target's seeds: the folders fuzz/seeds.txt lists for it, those that exist; the database
+# target's are written from the tests' small database by the build's tessivar-fuzz-database-seeds.
 seeds_of() {
-    local dirs=()
-    [ -d "$here/fuzz/seeds/$1" ] && dirs+=("$here/fuzz/seeds/$1")
-    case "$1" in
-    database) dirs+=("$(database_seeds)") ;;
-    itemtext) dirs+=("$here/tests/data/items" "$here/tests/datagen/coverage" "$shared/items" "$shared/hostile") ;;
-    tradeanswer) dirs+=("$here/tools/fake-trade-api/fixtures" "$shared/api") ;;
-    json) dirs+=("$here/tests/data/items" "$here/tools/fake-trade-api/fixtures") ;;
-    esac
+    if [ "$1" = database ]; then
+        rm -rf "$build/seeds/database"
+        "$build/bin/tessivar-fuzz-database-seeds" "$build/seeds/database"
+        echo "$build/seeds/database"
+    fi
     local d
-    for d in "${dirs[@]}"; do
-        [ -d "$d" ] && echo "$d"
+    for d in $(awk -v target="$1" '$1 == target { for (i = 2; i <= NF; i++) print $i }' "$here/fuzz/seeds.txt"); do
+        [ -d "$here/$d" ] && echo "$here/$d"
     done
+    return 0
 }
 
 # The real game database makes the item target's look-ups hit; the fixture one otherwise

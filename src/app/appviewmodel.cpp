@@ -5,7 +5,6 @@
 #include "app/clipboardpoller.h"
 #include "app/searchdiagnostics.h"
 #include "item/itemsetupusecase.h"
-#include "item/minrollcalculator.h"
 #include "parsing/itemtextlimit.h"
 #include "platform/logging.h"
 #include "platform/urlopener.h"
@@ -235,41 +234,6 @@ void AppViewModel::toggleModifier(const QString &tradeId)
     if (!ids.remove(tradeId))
         ids.insert(tradeId);
     setDisabledModifierTradeIds(std::move(ids));
-}
-
-void AppViewModel::updateItemLevelMinRoll()
-{
-    if (m_currentItem && m_currentItem->itemLevel)
-        m_filters->setItemLevelMin(
-            MinRollCalculator::percentageOf(m_currentItem->itemLevel, m_filters->itemLevelPercentage()));
-}
-
-void AppViewModel::updateQualityMinRoll()
-{
-    if (m_currentItem && m_currentItem->quality)
-        m_filters->setQualityMin(
-            MinRollCalculator::percentageOf(m_currentItem->quality, m_filters->qualityPercentage()));
-}
-
-void AppViewModel::updateMapQuantityMinRoll()
-{
-    if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->itemQuantity)
-        m_filters->setMapQuantityMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->itemQuantity,
-                                                                     m_filters->mapQuantityPercentage()));
-}
-
-void AppViewModel::updateMapRarityMinRoll()
-{
-    if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->itemRarity)
-        m_filters->setMapRarityMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->itemRarity,
-                                                                   m_filters->mapRarityPercentage()));
-}
-
-void AppViewModel::updateMapPackSizeMinRoll()
-{
-    if (m_currentItem && m_currentItem->mapInfo && m_currentItem->mapInfo->packSize)
-        m_filters->setMapPackSizeMin(MinRollCalculator::percentageOf(m_currentItem->mapInfo->packSize,
-                                                                     m_filters->mapPackSizePercentage()));
 }
 
 // --- leagues ---------------------------------------------------------------------------

@@ -156,13 +156,6 @@ public:
     Q_INVOKABLE void compareListing(int priceListingRow);
     Q_INVOKABLE void closeCompare() { setItemToCompare(std::nullopt); }
 
-    // A minimum from its percentage of the item's own value; nothing without that value.
-    Q_INVOKABLE void updateItemLevelMinRoll();
-    Q_INVOKABLE void updateQualityMinRoll();
-    Q_INVOKABLE void updateMapQuantityMinRoll();
-    Q_INVOKABLE void updateMapRarityMinRoll();
-    Q_INVOKABLE void updateMapPackSizeMinRoll();
-
 Q_SIGNALS:
     void currentItemChanged();
     void isSearchingChanged();

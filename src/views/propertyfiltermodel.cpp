@@ -3,6 +3,7 @@
 #include "views/propertyfiltermodel.h"
 
 #include "app/sliderpercentage.h"
+#include "item/minrollcalculator.h"
 #include "platform/wholenumber.h"
 
 #include <QMetaProperty>
@@ -30,15 +31,18 @@ struct Share
     void (Filters::*set)(double) = nullptr;
 };
 
-/** One property row: its label for an item (none when the row does not apply) and its filter. */
+/**
+ * One property row: the item's value it shows (the row applies to an item that has one), its
+ * label around that value, and its filter.
+ */
 struct PropertyRow
 {
-    std::optional<QString> (*label)(const ParsedItem &);
+    std::optional<qint64> (*value)(const ParsedItem &);
+    QString (*label)(qint64 value);
     Flag flag;
     Bound min;
     Bound max;
-    Share percentage;
-    void (AppViewModel::*recomputeMin)() = nullptr; // the slider's action
+    Share percentage; // the slider: the minimum is this share of the value
 };
 
 #define FLAG(name, Name)                                                                                     \
@@ -57,52 +61,40 @@ struct PropertyRow
         &Filters::name, &Filters::set##Name                                                                  \
     }
 
-std::optional<QString> labelled(const QString &prefix, const std::optional<qint64> &value,
-                                const QString &suffix = {})
-{
-    return value ? std::optional(prefix + QString::number(*value) + suffix) : std::nullopt;
-}
-
 std::optional<qint64> mapValue(const ParsedItem &item, std::optional<qint64> MapInfo::*field)
 {
     return item.mapInfo ? (*item.mapInfo).*field : std::nullopt;
 }
 
-// A new filter of the item needs one row here.
+// A new filter of the item needs one row here. Corruption has no number: its value is 1 when
+// the item is corrupted.
 const PropertyRow propertyRows[] = {
-    {[](const ParsedItem &i) { return i.isCorrupted ? std::optional(u"Corrupted"_s) : std::nullopt; },
-     FLAG(useCorrupted, UseCorrupted), Bound{}, Bound{}, Share{}, nullptr},
-    {[](const ParsedItem &i) {
-         return labelled(u"Sockets: "_s, i.sockets ? i.sockets->linked : std::nullopt, u"L"_s);
-     },
-     FLAG(useSockets, UseSockets), Bound{}, Bound{}, Share{}, nullptr},
-    {[](const ParsedItem &i) { return labelled(u"Item Level: "_s, i.itemLevel); },
+    {[](const ParsedItem &i) { return i.isCorrupted ? std::optional<qint64>(1) : std::nullopt; },
+     [](qint64) { return u"Corrupted"_s; }, FLAG(useCorrupted, UseCorrupted), Bound{}, Bound{}, Share{}},
+    {[](const ParsedItem &i) { return i.sockets ? i.sockets->linked : std::nullopt; },
+     [](qint64 v) { return u"Sockets: %1L"_s.arg(v); }, FLAG(useSockets, UseSockets), Bound{}, Bound{},
+     Share{}},
+    {[](const ParsedItem &i) { return i.itemLevel; }, [](qint64 v) { return u"Item Level: %1"_s.arg(v); },
      FLAG(useItemLevel, UseItemLevel), BOUND(itemLevelMin, ItemLevelMin), BOUND(itemLevelMax, ItemLevelMax),
-     SHARE(itemLevelPercentage, ItemLevelPercentage), &AppViewModel::updateItemLevelMinRoll},
-    {[](const ParsedItem &i) { return labelled(u"Quality: +"_s, i.quality, u"%"_s); },
+     SHARE(itemLevelPercentage, ItemLevelPercentage)},
+    {[](const ParsedItem &i) { return i.quality; }, [](qint64 v) { return u"Quality: +%1%"_s.arg(v); },
      FLAG(useQuality, UseQuality), BOUND(qualityMin, QualityMin), BOUND(qualityMax, QualityMax),
-     SHARE(qualityPercentage, QualityPercentage), &AppViewModel::updateQualityMinRoll},
-    {[](const ParsedItem &i) { return labelled(u"Gem Level: "_s, i.gemLevel); },
+     SHARE(qualityPercentage, QualityPercentage)},
+    {[](const ParsedItem &i) { return i.gemLevel; }, [](qint64 v) { return u"Gem Level: %1"_s.arg(v); },
      FLAG(useGemLevel, UseGemLevel), BOUND(gemLevelMin, GemLevelMin), BOUND(gemLevelMax, GemLevelMax),
-     Share{}, nullptr},
-    {[](const ParsedItem &i) { return labelled(u"Map Tier: "_s, mapValue(i, &MapInfo::tier)); },
-     FLAG(useMapTier, UseMapTier), BOUND(mapTierMin, MapTierMin), BOUND(mapTierMax, MapTierMax), Share{},
-     nullptr},
-    {[](const ParsedItem &i) {
-         return labelled(u"Item Quantity: +"_s, mapValue(i, &MapInfo::itemQuantity), u"%"_s);
-     },
-     FLAG(useMapQuantity, UseMapQuantity), BOUND(mapQuantityMin, MapQuantityMin), Bound{},
-     SHARE(mapQuantityPercentage, MapQuantityPercentage), &AppViewModel::updateMapQuantityMinRoll},
-    {[](const ParsedItem &i) {
-         return labelled(u"Item Rarity: +"_s, mapValue(i, &MapInfo::itemRarity), u"%"_s);
-     },
-     FLAG(useMapRarity, UseMapRarity), BOUND(mapRarityMin, MapRarityMin), Bound{},
-     SHARE(mapRarityPercentage, MapRarityPercentage), &AppViewModel::updateMapRarityMinRoll},
-    {[](const ParsedItem &i) {
-         return labelled(u"Monster Pack Size: +"_s, mapValue(i, &MapInfo::packSize), u"%"_s);
-     },
-     FLAG(useMapPackSize, UseMapPackSize), BOUND(mapPackSizeMin, MapPackSizeMin), Bound{},
-     SHARE(mapPackSizePercentage, MapPackSizePercentage), &AppViewModel::updateMapPackSizeMinRoll},
+     Share{}},
+    {[](const ParsedItem &i) { return mapValue(i, &MapInfo::tier); },
+     [](qint64 v) { return u"Map Tier: %1"_s.arg(v); }, FLAG(useMapTier, UseMapTier),
+     BOUND(mapTierMin, MapTierMin), BOUND(mapTierMax, MapTierMax), Share{}},
+    {[](const ParsedItem &i) { return mapValue(i, &MapInfo::itemQuantity); },
+     [](qint64 v) { return u"Item Quantity: +%1%"_s.arg(v); }, FLAG(useMapQuantity, UseMapQuantity),
+     BOUND(mapQuantityMin, MapQuantityMin), Bound{}, SHARE(mapQuantityPercentage, MapQuantityPercentage)},
+    {[](const ParsedItem &i) { return mapValue(i, &MapInfo::itemRarity); },
+     [](qint64 v) { return u"Item Rarity: +%1%"_s.arg(v); }, FLAG(useMapRarity, UseMapRarity),
+     BOUND(mapRarityMin, MapRarityMin), Bound{}, SHARE(mapRarityPercentage, MapRarityPercentage)},
+    {[](const ParsedItem &i) { return mapValue(i, &MapInfo::packSize); },
+     [](qint64 v) { return u"Monster Pack Size: +%1%"_s.arg(v); }, FLAG(useMapPackSize, UseMapPackSize),
+     BOUND(mapPackSizeMin, MapPackSizeMin), Bound{}, SHARE(mapPackSizePercentage, MapPackSizePercentage)},
 };
 
 #undef FLAG
@@ -112,6 +104,13 @@ const PropertyRow propertyRows[] = {
 QString boundText(const std::optional<qint64> &value)
 {
     return value ? QString::number(*value) : QString();
+}
+
+/** The row's minimum as its slider's share of the item's value, as the item's set-up computes it. */
+void updateMinRoll(const PropertyRow &row, const ParsedItem &item, SearchFilterState &filters)
+{
+    if (const std::optional<qint64> value = row.value(item))
+        (filters.*row.min.set)(MinRollCalculator::percentageOf(value, (filters.*row.percentage.get)()));
 }
 
 } // namespace
@@ -145,7 +144,7 @@ void PropertyFilterModel::reload()
     m_rows.clear();
     if (m_viewModel && m_viewModel->currentItem()) {
         for (qsizetype i = 0; i < qsizetype(std::size(propertyRows)); ++i) {
-            if (propertyRows[i].label(*m_viewModel->currentItem()))
+            if (propertyRows[i].value(*m_viewModel->currentItem()))
                 m_rows.push_back(i);
         }
     }
@@ -174,8 +173,10 @@ QVariant PropertyFilterModel::data(const QModelIndex &index, int role) const
     case FilterRole:
         return QString::fromLatin1(row.flag.name);
     case Qt::DisplayRole:
-    case LabelRole:
-        return row.label(*m_viewModel->currentItem()).value_or(QString());
+    case LabelRole: {
+        const std::optional<qint64> value = row.value(*m_viewModel->currentItem());
+        return value ? row.label(*value) : QString();
+    }
     case CheckedRole:
         return (filters.*row.flag.get)();
     case ShowsFieldsRole:
@@ -199,7 +200,7 @@ QVariant PropertyFilterModel::data(const QModelIndex &index, int role) const
 bool PropertyFilterModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        !m_viewModel)
+        !m_viewModel || !m_viewModel->currentItem())
         return false;
     const PropertyRow &row = propertyRows[m_rows.at(size_t(index.row()))];
     SearchFilterState &filters = *m_viewModel->filters();
@@ -224,8 +225,7 @@ bool PropertyFilterModel::setData(const QModelIndex &index, const QVariant &valu
         if (!row.percentage.set || !ok || !percentage)
             return false;
         (filters.*row.percentage.set)(*percentage);
-        if (row.recomputeMin)
-            (m_viewModel->*row.recomputeMin)();
+        updateMinRoll(row, *m_viewModel->currentItem(), filters);
         return true;
     }
     }

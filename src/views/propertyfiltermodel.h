@@ -15,7 +15,7 @@
  * order: a switch with the item's value in its label, and while it is on, the minimum (and
  * maximum) fields and the percentage slider its filter has. Every value is read from and
  * written to the view model's search filters; the model keeps none of its own. Moving a
- * slider recomputes the minimum through the view model, as the item's set-up does.
+ * slider recomputes the minimum from the item's value, as the item's set-up does.
  */
 class PropertyFilterModel : public QAbstractListModel
 {

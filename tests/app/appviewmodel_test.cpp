@@ -218,21 +218,6 @@ TEST_F(AppViewModelTest, MapItemGetsQuantityRarityAndPackSizeMinimums)
     EXPECT_EQ(vm->filters()->mapQuantityMin(), std::nullopt);
 }
 
-TEST_F(AppViewModelTest, MinimumFromPercentageRoundsHalfAwayFromZero)
-{
-    vm->updateItemLevelMinRoll(); // no item: nothing happens
-    EXPECT_EQ(vm->filters()->itemLevelMin(), std::nullopt);
-    vm->handleNewItem(rareItem());
-    EXPECT_EQ(vm->filters()->itemLevelMin(), 68);
-    vm->filters()->setItemLevelPercentage(0.5);
-    vm->updateItemLevelMinRoll();
-    EXPECT_EQ(vm->filters()->itemLevelMin(), 43); // 42.5
-    vm->filters()->setQualityMin(7);
-    vm->updateQualityMinRoll(); // the item has no quality: unchanged
-    EXPECT_EQ(vm->filters()->qualityMin(), 7);
-    EXPECT_TRUE(trade->calls().isEmpty()); // moving a slider starts no search
-}
-
 TEST_F(AppViewModelTest, UniqueItemIsSearchedAtOnceAndTheResultLands)
 {
     trade->push(result(u"q1"_s, {listing(u"a"_s, 5), listing(u"b"_s, 7)}, 42), 50ms);

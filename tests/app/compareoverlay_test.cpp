@@ -6,11 +6,11 @@
 #include "app/compareoverlayviewmodel.h"
 #include "app/scriptedrepositories.h"
 #include "common/testdatabase.h"
+#include "common/waituntil.h"
 #include "platform/urlopener.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,14 +98,14 @@ protected:
         trade = std::make_shared<ScriptedTradeRepository>();
         vm = std::make_unique<AppViewModel>(TestDatabase::fixture(), trade,
                                             std::make_shared<ScriptedLeagueRepository>(), &poller, &opener);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isLoadingLeagues(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return !vm->isLoadingLeagues(); }));
         trade->push(TradeResult{
             u"q"_s,
             2,
             {listing(u"a"_s, u"+30% to Fire Resistance"_s), listing(u"b"_s, u"+20% to Fire Resistance"_s)}});
         vm->handleNewItem(ring());
         vm->performSearch();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isSearching(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return !vm->isSearching(); }));
     }
 
     std::shared_ptr<ScriptedTradeRepository> trade;
@@ -155,7 +155,7 @@ TEST_F(CompareOverlayViewModelTest, CheckInTradeOpensTheComparedListingOnceForTw
     model.openInTrade();
     model.openInTrade();
     EXPECT_TRUE(vm->isTargetedSearching());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isTargetedSearching(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !vm->isTargetedSearching(); }));
     EXPECT_EQ(trade->targetedCount(), 1);
     EXPECT_EQ(trade->calls().last().itemName, u"b"_s); // the compared listing, not the first row
     ASSERT_EQ(opener.opened().size(), 1);

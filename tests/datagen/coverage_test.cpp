@@ -142,13 +142,26 @@ QString whyUnmatched(const QString &line, const std::optional<QString> &category
     return u"\"%1\" has no %2 trade ids"_s.arg(stat->ref, type);
 }
 
+/**
+ * Fails on every miss that is not a known one, and on every known miss that no longer happens
+ * (the line matches now: take it off the list, so that the list says what is still missing).
+ */
+void expectOnlyTheKnownMisses(const QStringList &misses, const QStringList &known)
+{
+    for (const QString &miss : misses)
+        EXPECT_TRUE(known.contains(miss)) << "a new miss: " << miss.toStdString();
+    for (const QString &miss : known)
+        EXPECT_TRUE(misses.contains(miss)) << "a known miss that matches now: " << miss.toStdString();
+}
+
 TEST(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
 {
     const QList<Expectation> items = coverageItems();
     ASSERT_GE(items.size(), 30);
     QMap<QString, Figures> byKind;
     QStringList unresolved;
-    QStringList unmatched;
+    QStringList unmatched; // "file: line"
+    QStringList reasons;   // why each of them missed
     const ItemParser parser(TestDatabase::generated());
     for (const Expectation &e : items) {
         const std::optional<ParsedItem> item = parser.parse(e.text);
@@ -167,26 +180,23 @@ TEST(Coverage, CopiedItemsFindTheirBaseTypeAndModifierStats)
             const ParsedStat *stat = findStat(*item, line);
             if (stat && !stat->tradeId.isEmpty())
                 ++f.matched;
-            else
-                unmatched.append(u"%1: %2 -- %3"_s.arg(e.file, QString(line).replace(u"\n"_s, u" / "_s),
-                                                       whyUnmatched(line, item->category)));
+            else {
+                unmatched.append(u"%1: %2"_s.arg(e.file, QString(line).replace(u"\n"_s, u" / "_s)));
+                reasons.append(whyUnmatched(line, item->category));
+            }
         }
     }
 
     // The figures are the point of this check: print them with every miss.
     std::cout << "coverage items, by kind:\n";
     printFigures(byKind);
-    for (const QString &miss : unresolved + unmatched)
+    for (const QString &miss : std::as_const(unresolved))
         std::cout << "  " << miss.toStdString() << '\n';
+    for (qsizetype i = 0; i < unmatched.size(); ++i)
+        std::cout << "  " << unmatched.at(i).toStdString() << " -- " << reasons.at(i).toStdString() << '\n';
 
-    int lines = 0;
-    int matched = 0;
-    for (const Figures &f : byKind) {
-        lines += f.lines;
-        matched += f.matched;
-    }
     EXPECT_TRUE(unresolved.isEmpty());
-    EXPECT_GE(double(matched) / lines, 0.99);
+    expectOnlyTheKnownMisses(unmatched, {});
 }
 
 // The modifier lines of a real copied text that the check can tell for sure: in advanced
@@ -268,15 +278,7 @@ TEST(Coverage, RealCopiedItems)
 
     // Every base resolves; the one line left over is an old wording ("+13 Life gained on
     // Kill") that none of the shipped game data has any more.
-    Figures total;
-    for (const Figures &f : std::as_const(byKind)) {
-        total.items += f.items;
-        total.resolved += f.resolved;
-        total.lines += f.lines;
-        total.matched += f.matched;
-    }
-    EXPECT_EQ(total.resolved, total.items);
-    EXPECT_GE(double(total.matched) / total.lines, 0.99);
+    expectOnlyTheKnownMisses(misses, {u"054.txt: +13(11-14) Life gained on Kill"_s});
 }
 
 } // namespace

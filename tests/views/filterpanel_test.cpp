@@ -25,8 +25,7 @@ class FilterPanelModels : public ::testing::Test
 protected:
     void SetUp() override
     {
-        vm = std::make_unique<AppViewModel>(TestDatabase::fixture(),
-                                            std::make_shared<ScriptedTradeRepository>(),
+        vm = std::make_unique<AppViewModel>(TestDatabase::fixture(), trade,
                                             std::make_shared<ScriptedLeagueRepository>(), &poller, &opener);
         ASSERT_TRUE(waitUntil([this] { return !vm->isLoadingLeagues(); }));
         properties.setViewModel(vm.get());
@@ -48,6 +47,7 @@ protected:
         return {};
     }
 
+    std::shared_ptr<ScriptedTradeRepository> trade = std::make_shared<ScriptedTradeRepository>();
     MockClipboardPoller poller;
     RecordingUrlOpener opener;
     std::unique_ptr<AppViewModel> vm;
@@ -193,6 +193,48 @@ TEST_F(FilterPanelModels, APropertySliderRecomputesTheMinimumAsTheSetUpDoes)
     EXPECT_FALSE(properties.setData(level, std::numeric_limits<double>::quiet_NaN(),
                                     PropertyFilterModel::PercentageRole));
     EXPECT_EQ(vm->filters()->itemLevelMin(), 86);
+}
+
+TEST_F(FilterPanelModels, EachPropertySliderSetsItsOwnMinimumFromItsOwnValueAndStartsNoSearch)
+{
+    ParsedItem map = rareItem(u"Ashen Sanctum"_s);
+    map.category = u"Map"_s;
+    map.itemLevel = 85;
+    map.quality = 15;
+    map.mapInfo = MapInfo{};
+    map.mapInfo->tier = 16;
+    map.mapInfo->itemQuantity = 87;
+    map.mapInfo->itemRarity = 31;
+    map.mapInfo->packSize = 25;
+    vm->handleNewItem(map);
+    using Min = std::optional<qint64> (SearchFilterState::*)() const;
+    const struct
+    {
+        const char16_t *filter;
+        Min min;
+        qint64 half; // of the value, halves away from zero
+    } rows[] = {
+        {u"useItemLevel", &SearchFilterState::itemLevelMin, 43},     // 42.5
+        {u"useQuality", &SearchFilterState::qualityMin, 8},          // 7.5
+        {u"useMapQuantity", &SearchFilterState::mapQuantityMin, 44}, // 43.5
+        {u"useMapRarity", &SearchFilterState::mapRarityMin, 16},     // 15.5
+        {u"useMapPackSize", &SearchFilterState::mapPackSizeMin, 13}, // 12.5
+    };
+    const SearchFilterState &filters = *vm->filters();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.filter).toStdString());
+        QList<std::optional<qint64>> expected; // the other minimums stay
+        for (const auto &other : rows)
+            expected.append(&other == &row ? row.half : (filters.*other.min)());
+        ASSERT_TRUE(properties.setData(propertyRow(QString::fromUtf16(row.filter)), 0.5,
+                                       PropertyFilterModel::PercentageRole));
+        QList<std::optional<qint64>> mins;
+        for (const auto &other : rows)
+            mins.append((filters.*other.min)());
+        EXPECT_EQ(mins, expected);
+    }
+    EXPECT_EQ(filters.mapTierMin(), 16) << "a row without a slider";
+    EXPECT_TRUE(trade->calls().isEmpty()) << "moving a slider starts no search";
 }
 
 TEST_F(FilterPanelModels, AStatSliderSetsTheMinimumOfItsRollInvertedRollsDivide)

@@ -52,7 +52,7 @@ protected:
         ViewFixture::SetUp();
         window->requestActivate();
         ASSERT_TRUE(waitUntil([this] { return window->isActive(); }));
-        resizeContent(1100, 900);
+        ASSERT_TRUE(resizeContent(1100, 900));
     }
 
     QStringList shownSectionTitles() const

@@ -6,24 +6,11 @@
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
 
-#include <QElapsedTimer>
 #include <QQuickStyle>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace Qt::StringLiterals;
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 void ViewFixture::SetUp()
 {
@@ -91,6 +78,9 @@ bool ViewFixture::isEnabled(const QString &name) const
 
 void ViewFixture::click(const QString &name)
 {
+    // An item is where the last layout pass put it: let a pending pass run first, or the click
+    // lands where the item was (a message banner shown again lies under the panel that moved up).
+    ASSERT_TRUE(laidOut());
     auto *item = qobject_cast<QQuickItem *>(find(name));
     ASSERT_NE(item, nullptr) << name.toStdString();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -103,13 +93,19 @@ void ViewFixture::copy(const ParsedItem &item)
     QCoreApplication::processEvents();
 }
 
-void ViewFixture::resizeContent(int width, int height)
+bool ViewFixture::resizeContent(int width, int height)
 {
     // The content sits one point inside the window's left and right edges.
     window->resize(width + 2, height);
-    waitUntil(
-        [this, width] { return int(qobject_cast<QQuickItem *>(find(u"content"_s))->width()) == width; });
-    QCoreApplication::processEvents();
+    return waitUntil([this, width] {
+               return int(qobject_cast<QQuickItem *>(find(u"content"_s))->width()) == width;
+           }) &&
+           laidOut();
+}
+
+bool ViewFixture::laidOut() const
+{
+    return waitUntil([this] { return !QQuickTest::qIsPolishScheduled(window); });
 }
 
 ParsedItem rareItem(const QString &name)

@@ -6,6 +6,7 @@
 #include "app/appviewmodel.h"
 #include "app/clipboardpoller.h"
 #include "app/scriptedrepositories.h"
+#include "common/waituntil.h"
 #include "platform/urlopener.h"
 #include "views/iconnetwork.h"
 
@@ -16,11 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-
-/** Runs the event loop until the condition holds; false when it did not within the time. */
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
 /**
  * The real main window, loaded offscreen over a view model whose poller, trade and league
@@ -38,11 +35,17 @@ protected:
     bool shows(const QString &name) const;
     QString textOf(const QString &name) const;
     bool isEnabled(const QString &name) const;
-    /** Clicks the middle of an item. */
+    /** Clicks the middle of an item, once the layout is up to date. */
     void click(const QString &name);
     /** Adopts an item, as if copied. */
     void copy(const ParsedItem &item);
-    void resizeContent(int width, int height = 700);
+    /** Resizes the window so that its content is that wide; whether it did, and was laid out. */
+    [[nodiscard]] bool resizeContent(int width, int height = 700);
+    /**
+     * Runs the event loop until no layout pass is pending: then every item is where the bindings
+     * put it, as a frame would show it. Whether that came.
+     */
+    [[nodiscard]] bool laidOut() const;
 
     std::shared_ptr<ScriptedTradeRepository> trade = std::make_shared<ScriptedTradeRepository>();
     std::shared_ptr<ScriptedLeagueRepository> leagues = std::make_shared<ScriptedLeagueRepository>(

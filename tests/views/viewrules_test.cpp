@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 // The views' rules in C++: theme look-ups, symbols, picture addresses and the layout split.
+#include "qmlsymbolnames.h"
+
+#include "common/testpaths.h"
 #include "views/contentstate.h"
 #include "views/fontfaces.h"
 #include "views/iconaddress.h"
@@ -8,6 +11,7 @@
 #include "views/theme.h"
 
 #include <QFontDatabase>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -107,12 +111,19 @@ TEST(Theme, AFaceWithoutAFontFallsBackToTheSystemFace)
 
 TEST(Symbols, EveryNameTheViewsUseHasAGlyph)
 {
-    for (const QString &name :
-         {u"arrow.clockwise"_s, u"magnifyingglass"_s, u"arrow.up.forward.app"_s, u"xmark.circle.fill"_s,
-          u"exclamationmark.triangle.fill"_s, u"photo"_s, u"arrow.left.and.right.square"_s, u"gearshape"_s,
-          u"arrow.down.circle.fill"_s, u"xmark"_s, u"checkmark.square.fill"_s, u"square"_s,
-          u"arrow.up.right.square"_s})
-        EXPECT_EQ(Symbols::glyph(name).size(), 1) << name.toStdString();
+    const QmlSymbolNames used = qmlSymbolNames(TestPaths::sourceDir() + u"/src/views"_s);
+    EXPECT_TRUE(used.unreadable.isEmpty()) << "symbol names the test cannot read:\n"
+                                           << used.unreadable.join(u'\n').toStdString();
+    QSet<QString> properties;
+    for (const QmlSymbolName &symbol : used.names) {
+        EXPECT_EQ(Symbols::glyph(symbol.name).size(), 1)
+            << symbol.place.toStdString() << ": no glyph for \"" << symbol.name.toStdString() << '"';
+        properties.insert(symbol.property);
+    }
+    // The reading finds the names each way the views give them.
+    for (const QString &property :
+         {u"SymbolIcon.name"_s, u"SymbolButton.symbol"_s, u"PlainSymbolButton.symbol"_s})
+        EXPECT_TRUE(properties.contains(property)) << property.toStdString();
     EXPECT_TRUE(Symbols::glyph(u"no.such.symbol"_s).isEmpty());
 }
 

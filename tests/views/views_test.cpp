@@ -32,13 +32,16 @@ TEST_F(MainWindow, NoListingsTextOnlyForAnItemWithNothingFoundNorComing)
     EXPECT_FALSE(shows(u"priceTable"_s));
 
     trade->push(listings(2, 2), 10s);
+    trade->push(listings(2, 2));
     vm->performSearch();
     ASSERT_TRUE(vm->isSearching());
     EXPECT_FALSE(shows(u"noListings"_s)) << "while searching";
     EXPECT_TRUE(shows(u"priceTable"_s));
-    vm->performSearch(); // replaces the slow search
+    vm->performSearch(); // replaces the slow search, and gets the second answer
     ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    ASSERT_EQ(vm->priceListings()->rowCount(), 2);
     EXPECT_FALSE(shows(u"noListings"_s)) << "with listings";
+    EXPECT_FALSE(shows(u"errorMessage"_s));
 
     trade->push(listings(0, 0)); // "No listings found." in the banner instead
     vm->performSearch();
@@ -53,27 +56,27 @@ TEST_F(MainWindow, NoListingsTextOnlyForAnItemWithNothingFoundNorComing)
 TEST_F(MainWindow, OneColumnBelow600PointsAndASplitFrom600)
 {
     copy(rareItem());
-    resizeContent(599, 800);
+    ASSERT_TRUE(resizeContent(599, 800));
     EXPECT_TRUE(shows(u"narrowLayout"_s));
     EXPECT_EQ(find(u"wideLayout"_s), nullptr);
-    resizeContent(600, 800);
+    ASSERT_TRUE(resizeContent(600, 800));
     EXPECT_TRUE(shows(u"wideLayout"_s));
     EXPECT_EQ(find(u"narrowLayout"_s), nullptr);
 }
 
 TEST_F(MainWindow, TheSidePanelTakesItsIdealWidthInTheSplit)
 {
-    resizeContent(1100);
+    ASSERT_TRUE(resizeContent(1100));
     ParsedItem item = rareItem();
     item.quality = 20;
     item.isCorrupted = true;
     item.icon = u"https://web.poecdn.com/image/Art/2DItems/Rings/TwoStone.png"_s;
     copy(item);
     ASSERT_TRUE(waitUntil([this] { return find(u"modifierPanel"_s) != nullptr; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(laidOut());
     EXPECT_NEAR(qobject_cast<QQuickItem *>(find(u"modifierPanel"_s))->width(), 400, 1.0) << "from the start";
     for (int width : {700, 1100, 1600}) {
-        resizeContent(width);
+        ASSERT_TRUE(resizeContent(width));
         auto *panel = qobject_cast<QQuickItem *>(find(u"modifierPanel"_s));
         ASSERT_NE(panel, nullptr);
         EXPECT_NEAR(panel->width(), ContentState::sidePanelWidth(width), 1.0) << width;

@@ -15,8 +15,8 @@ packages=(
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qttest libgl1-mesa-dri
     fonts-material-design-icons-iconfont fonts-vollkorn libxcb1-dev
-    # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev openssl
+    # tests and benchmarks (valgrind: the instruction budgets of bench/instructions.sh)
+    libgtest-dev libgmock-dev libbenchmark-dev openssl valgrind
     # window tests, clipboard and screenshots
     xvfb xauth x11-utils xclip xdotool imagemagick curl
     # the Debian package (cpack -G DEB) and the checks it passes

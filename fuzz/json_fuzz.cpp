@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tessivar developers
 // The JSON reader, and every record Tessivar both reads and writes: whatever decodes from
-// the input must read back the same from the JSON it is written as.
+// the input must read back the same from the JSON it is written as. The game data's compact
+// line reader must read the input as the JSON decoder does, or leave it to it.
 #include "fuzzsupport.h"
 #include "fuzztargets.h"
 
@@ -42,13 +43,43 @@ void readBack(const char *what, const QJsonObject &o, FromJson fromJson)
         return T(fromJson(JsonRead::parseObject(json)));
     });
 }
+
+// What the compact reader makes of the line, when anything, is what the JSON decoder makes of it.
+template<typename T, typename Compact, typename FromJson>
+void readAlike(const char *what, QByteArrayView line, Compact compact, FromJson fromJson)
+{
+    const std::optional<T> fast = compact(line);
+    if (!fast)
+        return;
+    std::optional<T> full;
+    try {
+        full = fromJson(JsonRead::parse(line));
+    } catch (const DecodingError &) {
+    }
+    if (full != fast)
+        FuzzSupport::roundTripFailed(what, written<T>(*fast),
+                                     full ? written<T>(*full) : QByteArray("no record"));
+}
 } // namespace
 
 int FuzzTargets::json(const uint8_t *data, size_t size)
 {
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // Each line, as the game database hands its lines to the readers.
+    for (qsizetype start = 0, end = 0; start <= bytes.size(); start = end + 1) {
+        end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        readAlike<BaseType>("a base type line", line, BaseType::fromCompactLine, [](const QJsonValue &v) {
+            return BaseType::fromJson(JsonRead::toObject(v, {}));
+        });
+        readAlike<DBStatOrGroup>("a stat line", line, dbStatOrGroupFromCompactLine,
+                                 [](const QJsonValue &v) { return dbStatOrGroupFromJson(v); });
+    }
     QJsonValue value;
     try {
-        value = JsonRead::parse(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+        value = JsonRead::parse(bytes);
     } catch (const DecodingError &) {
         return 0;
     }

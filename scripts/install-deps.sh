@@ -17,8 +17,8 @@ packages=(
     fonts-material-design-icons-iconfont fonts-vollkorn libxcb1-dev
     # the clipboard on X11 (XFixes) and through the Wayland compositor (wayland-scanner)
     libxcb-xfixes0-dev libwayland-dev
-    # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev openssl
+    # tests and benchmarks (valgrind: the instruction budgets of bench/instructions.sh)
+    libgtest-dev libgmock-dev libbenchmark-dev openssl valgrind
     # window tests, clipboard and screenshots
     xvfb xauth x11-utils xclip xdotool imagemagick curl
     # the desktop test: a headless sway with XWayland, Qt's Wayland plug-in as players have it

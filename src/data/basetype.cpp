@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "data/basetype.h"
 
+#include "data/linereader.h"
 #include "platform/error.h"
 #include "platform/jsonread.h"
 #include "platform/jsonwriter.h"
@@ -95,8 +96,197 @@ BaseType BaseType::fromJson(const QJsonObject &o)
     return b;
 }
 
+namespace {
+// The compact reading of the same keys as fromJson() above; a change to one is a change to both.
+std::optional<BaseType::HasStatRef> readHasStatRef(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 1> names{"ref"};
+    KeySet keys(names);
+    BaseType::HasStatRef ref;
+    const bool read = r.object(
+        [&](QByteArrayView key) { return keys.take(key) == 0 && readRequired(r, ref.ref, readString); });
+    if (!read || !keys.has(0))
+        return std::nullopt;
+    return ref;
+}
+
+std::optional<BaseType::Discriminators> readDiscriminators(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 7> names{
+        "propAR", "propEV", "propES", "hasImplicit", "hasExplicit", "sectionText", "mapTier"};
+    KeySet keys(names);
+    BaseType::Discriminators d;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readOptional(r, d.propAR, readBool);
+        case 1:
+            return readOptional(r, d.propEV, readBool);
+        case 2:
+            return readOptional(r, d.propES, readBool);
+        case 3:
+            return readOptional(r, d.hasImplicit, readHasStatRef);
+        case 4:
+            return readOptional(r, d.hasExplicit, readHasStatRef);
+        case 5:
+            return readOptional(r, d.sectionText, readString);
+        case 6:
+            return readOptional(r, d.mapTier, readString);
+        default:
+            return false;
+        }
+    });
+    return read ? std::optional(std::move(d)) : std::nullopt;
+}
+
+std::optional<BaseType::CraftableInfo> readCraftable(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 3> names{"category", "corrupted", "uniqueOnly"};
+    KeySet keys(names);
+    BaseType::CraftableInfo c;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readRequired(r, c.category, readString);
+        case 1:
+            return readOptional(r, c.corrupted, readBool);
+        case 2:
+            return readOptional(r, c.uniqueOnly, readBool);
+        default:
+            return false;
+        }
+    });
+    return read && keys.has(0) ? std::optional(std::move(c)) : std::nullopt;
+}
+
+std::optional<BaseType::UniqueInfo> readUnique(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 3> names{"base", "fixedStats", "disenchantValue"};
+    KeySet keys(names);
+    BaseType::UniqueInfo u;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readRequired(r, u.base, readString);
+        case 1:
+            return readOptional(r, u.fixedStats, readStringList);
+        case 2:
+            return readOptional(r, u.disenchantValue, readNumber);
+        default:
+            return false;
+        }
+    });
+    return read && keys.has(0) ? std::optional(std::move(u)) : std::nullopt;
+}
+
+std::optional<BaseType::MapInfo> readMap(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 1> names{"screenshot"};
+    KeySet keys(names);
+    BaseType::MapInfo m;
+    const bool read = r.object(
+        [&](QByteArrayView key) { return keys.take(key) == 0 && readOptional(r, m.screenshot, readString); });
+    return read ? std::optional(std::move(m)) : std::nullopt;
+}
+
+std::optional<BaseType::GemInfo> readGem(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 4> names{"vaal", "transfigured", "normalVariant", "maxLevel"};
+    KeySet keys(names);
+    BaseType::GemInfo g;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readOptional(r, g.vaal, readBool);
+        case 1:
+            return readOptional(r, g.transfigured, readBool);
+        case 2:
+            return readOptional(r, g.normalVariant, readString);
+        case 3:
+            return readRequired(r, g.maxLevel, readInteger);
+        default:
+            return false;
+        }
+    });
+    return read && keys.has(3) ? std::optional(std::move(g)) : std::nullopt;
+}
+
+std::optional<BaseType::ArmourInfo> readArmour(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 4> names{"ar", "ev", "es", "ward"};
+    KeySet keys(names);
+    BaseType::ArmourInfo a;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readOptional(r, a.ar, readIntegerList);
+        case 1:
+            return readOptional(r, a.ev, readIntegerList);
+        case 2:
+            return readOptional(r, a.es, readIntegerList);
+        case 3:
+            return readOptional(r, a.ward, readIntegerList);
+        default:
+            return false;
+        }
+    });
+    return read ? std::optional(std::move(a)) : std::nullopt;
+}
+} // namespace
+
+std::optional<BaseType> BaseType::fromCompactLine(QByteArrayView line)
+{
+    static constexpr std::array<QByteArrayView, 15> names{
+        "name",      "refName", "namespace", "icon",   "w",   "h",   "tradeTag", "exchangeable",
+        "tradeDisc", "disc",    "craftable", "unique", "map", "gem", "armour"};
+    LineReader r(line);
+    KeySet keys(names);
+    BaseType b;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readRequired(r, b.name, readString);
+        case 1:
+            return readRequired(r, b.refName, readString);
+        case 2:
+            return readRequired(r, b.namespace_, readString);
+        case 3:
+            return readRequired(r, b.icon, readString);
+        case 4:
+            return readOptional(r, b.w, readInteger);
+        case 5:
+            return readOptional(r, b.h, readInteger);
+        case 6:
+            return readOptional(r, b.tradeTag, readString);
+        case 7:
+            return readOptional(r, b.exchangeable, readBool);
+        case 8:
+            return readOptional(r, b.tradeDisc, readString);
+        case 9:
+            return readOptional(r, b.disc, readDiscriminators);
+        case 10:
+            return readOptional(r, b.craftable, readCraftable);
+        case 11:
+            return readOptional(r, b.unique, readUnique);
+        case 12:
+            return readOptional(r, b.map, readMap);
+        case 13:
+            return readOptional(r, b.gem, readGem);
+        case 14:
+            return readOptional(r, b.armour, readArmour);
+        default:
+            return false;
+        }
+    });
+    if (!read || !r.atEnd() || !keys.has(0) || !keys.has(1) || !keys.has(2) || !keys.has(3))
+        return std::nullopt;
+    return b;
+}
+
 std::optional<BaseType> BaseType::fromJsonLine(QByteArrayView line)
 {
+    if (std::optional<BaseType> compact = fromCompactLine(line))
+        return compact;
     try {
         return fromJson(parseObject(line));
     } catch (const DecodingError &) {

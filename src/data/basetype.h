@@ -95,6 +95,12 @@ struct BaseType
     static BaseType fromJson(const QJsonObject &o);
     /** Decodes one ndjson line; nullopt when it is not a valid record. */
     static std::optional<BaseType> fromJsonLine(QByteArrayView line);
+    /**
+     * The same for a line in the compact form the data generator writes, read without a
+     * JSON document (many times faster); nullopt when the line is not of that form or not a
+     * record, and fromJsonLine() must decide. Whatever it reads, fromJsonLine() reads alike.
+     */
+    static std::optional<BaseType> fromCompactLine(QByteArrayView line);
 };
 
 void writeJson(JsonWriter &w, const BaseType &base);

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "data/dbstat.h"
 
+#include "data/linereader.h"
 #include "platform/error.h"
 #include "platform/jsonread.h"
 #include "platform/jsonwriter.h"
@@ -115,8 +116,236 @@ DBStatOrGroup dbStatOrGroupFromJson(const QJsonValue &value)
     throw DecodingError(u"Unable to decode DBStat or DBStatGroup"_s);
 }
 
+namespace {
+// The compact reading of the same keys as the decoders above; a change to one is a change to both.
+std::optional<StatMatcher> readMatcher(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 5> names{"string", "advanced", "negate", "value", "oils"};
+    KeySet keys(names);
+    StatMatcher m;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readRequired(r, m.string, readString);
+        case 1:
+            return readOptional(r, m.advanced, readString);
+        case 2:
+            return readOptional(r, m.negate, readBool);
+        case 3:
+            return readOptional(r, m.value, readNumber);
+        case 4:
+            return readOptional(r, m.oils, readString);
+        default:
+            return false;
+        }
+    });
+    return read && keys.has(0) ? std::optional(std::move(m)) : std::nullopt;
+}
+
+std::optional<StatOption> readOption(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 2> names{"id", "text"};
+    KeySet keys(names);
+    StatOption option;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readRequired(r, option.id, readInteger);
+        case 1:
+            return readRequired(r, option.text, readString);
+        default:
+            return false;
+        }
+    });
+    return read && keys.has(0) && keys.has(1) ? std::optional(std::move(option)) : std::nullopt;
+}
+
+std::optional<QMap<QString, QStringList>> readTradeIds(LineReader &r)
+{
+    QMap<QString, QStringList> ids;
+    const bool read = r.object([&](QByteArrayView key) {
+        const QString type = QString::fromLatin1(key);
+        std::optional<QStringList> list = readStringList(r);
+        // A type named twice is the JSON decoder's to settle.
+        if (!list || ids.contains(type))
+            return false;
+        ids.insert(type, std::move(*list));
+        return true;
+    });
+    return read ? std::optional(std::move(ids)) : std::nullopt;
+}
+
+std::optional<StatTradeInfo> readTrade(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 4> names{"inverted", "option", "ids", "options"};
+    KeySet keys(names);
+    StatTradeInfo trade;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readOptional(r, trade.inverted, readBool);
+        case 1:
+            return readOptional(r, trade.option, readBool);
+        case 2:
+            return readRequired(r, trade.ids, readTradeIds);
+        case 3:
+            return readOptional(r, trade.options,
+                                [](LineReader &r) { return readList<StatOption>(r, readOption); });
+        default:
+            return false;
+        }
+    });
+    return read && keys.has(2) ? std::optional(std::move(trade)) : std::nullopt;
+}
+
+std::optional<RingAnointment> readAnointment(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 2> names{"roll", "oils"};
+    KeySet keys(names);
+    RingAnointment a;
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readRequired(r, a.roll, readNumber);
+        case 1:
+            return readRequired(r, a.oils, readString);
+        default:
+            return false;
+        }
+    });
+    return read && keys.has(0) && keys.has(1) ? std::optional(std::move(a)) : std::nullopt;
+}
+
+std::optional<StatGroupResolver> readResolver(LineReader &r)
+{
+    static constexpr std::array<QByteArrayView, 3> names{"strat", "test", "kind"};
+    KeySet keys(names);
+    StatGroupResolver resolve;
+    const auto testEntry = [](LineReader &r) -> std::optional<std::optional<QString>> {
+        if (r.consumeNull())
+            return std::make_optional(std::optional<QString>());
+        std::optional<QString> category = r.string();
+        if (!category)
+            return std::nullopt;
+        return std::make_optional(std::move(category));
+    };
+    const bool read = r.object([&](QByteArrayView key) {
+        switch (keys.take(key)) {
+        case 0:
+            return readRequired(r, resolve.strat, readString);
+        case 1:
+            return readOptional(r, resolve.test, [&](LineReader &r) {
+                return readList<std::optional<QString>>(r, testEntry);
+            });
+        case 2:
+            return readOptional(r, resolve.kind, readStringList);
+        default:
+            return false;
+        }
+    });
+    return read && keys.has(0) ? std::optional(std::move(resolve)) : std::nullopt;
+}
+
+// The members of a stat, and of a group beside them: a line is read once, then taken for
+// the one it holds.
+constexpr std::array<QByteArrayView, 9> statOrGroupKeys{
+    "ref", "dp", "matchers", "better", "fromAreaMods", "anointments", "trade", "resolve", "stats"};
+enum StatOrGroupKey
+{
+    refKey,
+    dpKey,
+    matchersKey,
+    betterKey,
+    fromAreaModsKey,
+    anointmentsKey,
+    tradeKey,
+    resolveKey,
+    statsKey
+};
+
+std::optional<DBStat> readStat(LineReader &r, DBStatGroup *group = nullptr);
+
+bool readStatMember(LineReader &r, int key, DBStat &stat, DBStatGroup *group)
+{
+    switch (key) {
+    case refKey:
+        return readRequired(r, stat.ref, readString);
+    case dpKey:
+        return readOptional(r, stat.dp, readBool);
+    case matchersKey:
+        return readRequired(r, stat.matchers,
+                            [](LineReader &r) { return readList<StatMatcher>(r, readMatcher); });
+    case betterKey:
+        return readRequired(r, stat.better, readInteger);
+    case fromAreaModsKey:
+        return readOptional(r, stat.fromAreaMods, readString);
+    case anointmentsKey:
+        return readOptional(r, stat.anointments,
+                            [](LineReader &r) { return readList<RingAnointment>(r, readAnointment); });
+    case tradeKey:
+        return readRequired(r, stat.trade, readTrade);
+    case resolveKey:
+        return group && readRequired(r, group->resolve, readResolver);
+    case statsKey:
+        return group && readRequired(r, group->stats, [](LineReader &r) {
+                   return readList<DBStat>(r, [](LineReader &r) { return readStat(r); });
+               });
+    default:
+        return false;
+    }
+}
+
+// A stat; with a group given, also the group's members, and the line is a group when it
+// has "resolve".
+template<typename OnRead>
+bool readStatOrGroupObject(LineReader &r, DBStat &stat, DBStatGroup *group, OnRead onRead)
+{
+    KeySet keys(statOrGroupKeys);
+    const bool read = r.object([&](QByteArrayView key) {
+        const int k = keys.take(key);
+        // Within a group, "resolve" and "stats" of a stat are keys the stat does not know.
+        return (group || (k != resolveKey && k != statsKey)) && readStatMember(r, k, stat, group);
+    });
+    return read && onRead(keys);
+}
+
+bool isCompleteStat(const KeySet<9> &keys)
+{
+    return keys.has(refKey) && keys.has(matchersKey) && keys.has(betterKey) && keys.has(tradeKey);
+}
+
+std::optional<DBStat> readStat(LineReader &r, DBStatGroup *group)
+{
+    DBStat stat;
+    if (!readStatOrGroupObject(r, stat, group, isCompleteStat))
+        return std::nullopt;
+    return stat;
+}
+} // namespace
+
+std::optional<DBStatOrGroup> dbStatOrGroupFromCompactLine(QByteArrayView line)
+{
+    LineReader r(line);
+    DBStat stat;
+    DBStatGroup group;
+    bool isGroup = false;
+    const bool read = readStatOrGroupObject(r, stat, &group, [&](const KeySet<9> &keys) {
+        // A line with "resolve" is a group when it reads as one; when it does not, the JSON
+        // decoder tries it as a stat.
+        isGroup = keys.has(resolveKey);
+        return isGroup ? keys.has(statsKey) : isCompleteStat(keys);
+    });
+    if (!read || !r.atEnd())
+        return std::nullopt;
+    if (isGroup)
+        return DBStatOrGroup(std::move(group));
+    return DBStatOrGroup(std::move(stat));
+}
+
 std::optional<DBStatOrGroup> dbStatOrGroupFromJsonLine(QByteArrayView line)
 {
+    if (std::optional<DBStatOrGroup> compact = dbStatOrGroupFromCompactLine(line))
+        return compact;
     try {
         return dbStatOrGroupFromJson(parse(line));
     } catch (const DecodingError &) {

@@ -91,6 +91,12 @@ DBStatGroup dbStatGroupFromJson(const QJsonObject &o);
 DBStatOrGroup dbStatOrGroupFromJson(const QJsonValue &value);
 /** Decodes one ndjson line; nullopt when it is neither a group nor a stat. */
 std::optional<DBStatOrGroup> dbStatOrGroupFromJsonLine(QByteArrayView line);
+/**
+ * The same for a line in the compact form the data generator writes, read without a JSON
+ * document (many times faster); nullopt when the line is not of that form or not a record,
+ * and dbStatOrGroupFromJsonLine() must decide. Whatever it reads, that function reads alike.
+ */
+std::optional<DBStatOrGroup> dbStatOrGroupFromCompactLine(QByteArrayView line);
 
 void writeJson(JsonWriter &w, const StatMatcher &matcher);
 void writeJson(JsonWriter &w, const DBStat &stat);

@@ -17,6 +17,37 @@ DatabaseError::DatabaseError(QString domain, int code, QString description)
     : Error(std::move(description)), m_domain(std::move(domain)), m_code(code)
 {}
 
+struct PoEDatabase::Memo
+{
+    LineMemo<BaseType> items;
+    LineMemo<DBStatOrGroup> stats;
+    std::mutex tradeTagsMutex;
+    std::optional<QMultiHash<QString, quint32>> tradeTags;
+};
+
+PoEDatabase::PoEDatabase() : m_memo(std::make_unique<Memo>()) {}
+
+PoEDatabase::~PoEDatabase() = default;
+
+// The moved-from database is left empty but usable: every look-up on it finds nothing.
+PoEDatabase::PoEDatabase(PoEDatabase &&other) noexcept : m_memo(std::make_unique<Memo>())
+{
+    *this = std::move(other);
+}
+
+PoEDatabase &PoEDatabase::operator=(PoEDatabase &&other) noexcept
+{
+    std::swap(m_itemsNdjson, other.m_itemsNdjson);
+    std::swap(m_statsNdjson, other.m_statsNdjson);
+    std::swap(m_indexNames, other.m_indexNames);
+    std::swap(m_indexRefNames, other.m_indexRefNames);
+    std::swap(m_indexStatsRef, other.m_indexStatsRef);
+    std::swap(m_indexStatsMatcher, other.m_indexStatsMatcher);
+    std::swap(m_isLoaded, other.m_isLoaded);
+    std::swap(m_memo, other.m_memo);
+    return *this;
+}
+
 PoEDatabase &PoEDatabase::shared()
 {
     static PoEDatabase instance;
@@ -68,21 +99,40 @@ quint32 wordAt(QByteArrayView index, qsizetype word)
     return qFromLittleEndian<quint32>(index.data() + word * 4);
 }
 
-struct Line
+// The trade tag an items line gives, read without decoding the line where that is safe:
+// the line has one mention of the key and no escapes (so that mention is the only place a
+// tag can come from) and its value is a string of printable ASCII (read the same by any
+// decoder). `sure` is false when the line must be decoded to tell.
+struct TagOfLine
 {
-    QByteArrayView text; // without its line feed
-    qsizetype next;      // where the following line starts
+    bool sure = true;
+    std::optional<QString> tag; // none: the line carries no trade tag, or does not decode
 };
 
-// The line from p to the next line feed or the end of the data; empty when p is past the end.
-Line lineFrom(QByteArrayView data, qsizetype p)
+TagOfLine plainTagAfterKey(QByteArrayView rest)
 {
-    if (p < 0 || p >= data.size())
-        return {{}, data.size()};
-    const qsizetype end = data.indexOf('\n', p);
-    return end < 0 ? Line{data.sliced(p), data.size()} : Line{data.sliced(p, end - p), end + 1};
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t' || rest[i] == '\r'))
+            ++i;
+    };
+    skipBlanks();
+    if (i >= rest.size() || rest[i] != ':')
+        return {}; // the mention is a value, not a key
+    ++i;
+    skipBlanks();
+    if (i >= rest.size() || rest[i] != '"')
+        return {}; // null, or not a string: no tag
+    const qsizetype start = ++i;
+    while (i < rest.size() && rest[i] != '"') {
+        if (uchar(rest[i]) < 0x20 || uchar(rest[i]) > 0x7E)
+            return {false, std::nullopt};
+        ++i;
+    }
+    if (i >= rest.size())
+        return {}; // an unterminated string: the line is not JSON
+    return {true, QString::fromLatin1(rest.sliced(start, i - start))};
 }
-
 } // namespace
 
 void PoEDatabase::load(const std::optional<QString> &resourceRoot)
@@ -97,14 +147,15 @@ void PoEDatabase::load(const std::optional<QString> &resourceRoot)
     else
         throw DatabaseError(u"PoEDatabase"_s, 404, u"Could not find data directory in resources"_s);
 
-    m_itemsByTradeTag.reset();
+    m_isLoaded = false;
+    m_memo = std::make_unique<Memo>();
     m_itemsNdjson = readWhole(dir, u"items.ndjson"_s);
     m_statsNdjson = readWhole(dir, u"stats.ndjson"_s);
     m_indexNames = readWhole(dir, u"items-name.index.bin"_s);
     m_indexRefNames = readWhole(dir, u"items-ref.index.bin"_s);
     m_indexStatsRef = readWhole(dir, u"stats-ref.index.bin"_s);
     m_indexStatsMatcher = readWhole(dir, u"stats-matcher.index.bin"_s);
-    m_itemsByTradeTag = buildTradeTagIndex();
+    m_isLoaded = true;
     qCInfo(lcDatabase, "PoEDatabase successfully loaded and indexed.");
 }
 
@@ -133,8 +184,12 @@ quint32 PoEDatabase::rowOffset(QByteArrayView index, qsizetype row)
     return wordAt(index, rowWidth * row + 1);
 }
 
-QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns,
-                                         QStringView propValue, bool isRefName)
+namespace {
+// The run of item records from the offset on, each line given by lineAt(offset) as a
+// DecodedLine<BaseType>.
+template<typename LineAt>
+QList<BaseType> recordRun(qsizetype size, qsizetype offset, QStringView ns, QStringView propValue,
+                          bool isRefName, LineAt lineAt)
 {
     // A stray undecodable line before the run is stepped over; a file of nothing but such
     // lines must not make every look-up that lands in it read on to the end.
@@ -142,12 +197,12 @@ QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, 
     int undecodable = 0;
     QList<BaseType> result;
     qsizetype p = offset;
-    while (p < ndjson.size()) {
-        const Line line = lineFrom(ndjson, p);
-        if (line.text.isEmpty())
+    while (p < size) {
+        const DecodedLine<BaseType> &line = lineAt(p);
+        if (line.isEmpty)
             break;
         p = line.next;
-        const std::optional<BaseType> record = BaseType::fromJsonLine(line.text);
+        const std::optional<BaseType> &record = line.record;
         if (!record) {
             if (!result.isEmpty() || ++undecodable > maxUndecodableLinesBeforeRun)
                 break;
@@ -163,22 +218,35 @@ QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, 
     }
     return result;
 }
+} // namespace
+
+QList<BaseType> PoEDatabase::findRecords(QByteArrayView ndjson, quint32 offset, QStringView ns,
+                                         QStringView propValue, bool isRefName)
+{
+    return recordRun(ndjson.size(), offset, ns, propValue, isRefName, [ndjson](qsizetype p) {
+        return decodeLineAt<BaseType>(ndjson, p, BaseType::fromJsonLine);
+    });
+}
 
 std::optional<DBStatOrGroup> PoEDatabase::decodeOneLine(QByteArrayView ndjson, quint32 offset)
 {
-    const QByteArrayView line = lineFrom(ndjson, offset).text;
-    if (line.isEmpty())
-        return std::nullopt;
-    return dbStatOrGroupFromJsonLine(line);
+    return decodeLineAt<DBStatOrGroup>(ndjson, offset, dbStatOrGroupFromJsonLine).record;
+}
+
+const DecodedLine<BaseType> &PoEDatabase::itemLine(qsizetype offset) const
+{
+    return m_memo->items.at(*m_itemsNdjson, offset, BaseType::fromJsonLine);
 }
 
 std::optional<QList<BaseType>> PoEDatabase::findItem(const QByteArray &index, QStringView ns,
                                                      QStringView name, bool isRefName) const
 {
-    const std::optional<qsizetype> row = binarySearch(index, Fnv1a::hash32(QString(ns + u"::" + name)));
+    const quint32 hash = Fnv1a::hash32(name, Fnv1a::hash32(u"::", Fnv1a::hash32(ns)));
+    const std::optional<qsizetype> row = binarySearch(index, hash);
     if (!row || !m_itemsNdjson)
         return std::nullopt;
-    return findRecords(*m_itemsNdjson, rowOffset(index, *row), ns, name, isRefName);
+    return recordRun(m_itemsNdjson->size(), rowOffset(index, *row), ns, name, isRefName,
+                     [this](qsizetype p) -> const DecodedLine<BaseType> & { return itemLine(p); });
 }
 
 std::optional<QList<BaseType>> PoEDatabase::findItemByTranslated(QStringView ns, QStringView name) const
@@ -193,12 +261,24 @@ std::optional<QList<BaseType>> PoEDatabase::findItemByRef(QStringView ns, QStrin
 
 std::optional<BaseType> PoEDatabase::findItemByTradeTag(QStringView tag) const
 {
-    if (!m_itemsByTradeTag)
+    if (!m_isLoaded || !m_itemsNdjson)
         return std::nullopt;
-    const auto it = m_itemsByTradeTag->constFind(tag.toString());
-    if (it == m_itemsByTradeTag->constEnd())
-        return std::nullopt;
-    return it.value();
+    const QMultiHash<QString, quint32> *tags = nullptr;
+    {
+        const std::lock_guard lock(m_memo->tradeTagsMutex);
+        if (!m_memo->tradeTags)
+            m_memo->tradeTags = buildTradeTagIndex();
+        tags = &*m_memo->tradeTags;
+    }
+    // The latest line that decodes with this very tag wins, as a later line replaces an
+    // earlier one in the map.
+    const QString key = tag.toString();
+    for (auto it = tags->constFind(key); it != tags->cend() && it.key() == key; ++it) {
+        const DecodedLine<BaseType> &line = itemLine(it.value());
+        if (line.record && line.record->tradeTag == tag)
+            return line.record;
+    }
+    return std::nullopt;
 }
 
 std::optional<DBStatOrGroup> PoEDatabase::findStat(const QByteArray &index, QStringView key) const
@@ -206,7 +286,7 @@ std::optional<DBStatOrGroup> PoEDatabase::findStat(const QByteArray &index, QStr
     const std::optional<qsizetype> row = binarySearch(index, Fnv1a::hash32(key));
     if (!row || !m_statsNdjson)
         return std::nullopt;
-    return decodeOneLine(*m_statsNdjson, rowOffset(index, *row));
+    return m_memo->stats.at(*m_statsNdjson, rowOffset(index, *row), dbStatOrGroupFromJsonLine).record;
 }
 
 std::optional<DBStatOrGroup> PoEDatabase::findStatByRef(QStringView ref) const
@@ -219,21 +299,34 @@ std::optional<DBStatOrGroup> PoEDatabase::findStatByMatchStr(QStringView matchSt
     return findStat(m_indexStatsMatcher, matchStr);
 }
 
-QHash<QString, BaseType> PoEDatabase::buildTradeTagIndex() const
+QMultiHash<QString, quint32> PoEDatabase::buildTradeTagIndex() const
 {
-    QHash<QString, BaseType> map;
+    QMultiHash<QString, quint32> tags;
     if (!m_itemsNdjson)
-        return map;
-    // Only lines that mention the key can carry a trade tag: jump from one mention to the next
-    // instead of decoding every line.
+        return tags;
+    // Only lines that mention the key can carry a trade tag: jump from one mention to the
+    // next. Most lines give their tag without being decoded; the others are decoded once.
     const QByteArrayView data(*m_itemsNdjson);
     static constexpr QByteArrayView key("\"tradeTag\"");
     for (qsizetype hit = data.indexOf(key); hit >= 0;) {
         const qsizetype start = data.lastIndexOf('\n', hit) + 1;
-        const Line line = lineFrom(data, start);
-        if (std::optional<BaseType> record = BaseType::fromJsonLine(line.text); record && record->tradeTag)
-            map.insert(*record->tradeTag, std::move(*record));
-        hit = data.indexOf(key, line.next);
+        qsizetype end = data.indexOf('\n', hit);
+        if (end < 0)
+            end = data.size();
+        qsizetype nextHit = data.indexOf(key, hit + key.size());
+        const bool oneMention = nextHit < 0 || nextHit >= end;
+        TagOfLine found{false, std::nullopt};
+        if (oneMention && !data.sliced(start, end - start).contains('\\'))
+            found = plainTagAfterKey(data.sliced(hit + key.size(), end - hit - key.size()));
+        if (!found.sure) {
+            const std::optional<BaseType> &record = itemLine(start).record;
+            found.tag = record ? record->tradeTag : std::nullopt;
+        }
+        if (found.tag)
+            tags.insert(*found.tag, quint32(start));
+        if (!oneMention)
+            nextHit = data.indexOf(key, end);
+        hit = nextHit;
     }
-    return map;
+    return tags;
 }

@@ -4,13 +4,15 @@
 
 #include "data/basetype.h"
 #include "data/dbstat.h"
+#include "data/linememo.h"
 #include "platform/error.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 /** A failure to load the game database; domain and code say where it came from. */
@@ -30,10 +32,12 @@ private:
  * The game database that ships with Tessivar: items.ndjson and stats.ndjson kept as raw
  * bytes, and four hash indexes (rows of FNV-1a hash + byte offset, little-endian, sorted by
  * hash) that lead from a key to the line holding its record. A look-up decodes only the
- * lines it needs; the one bulk pass at load builds the trade-tag map.
+ * lines it needs, each line at most once: decoded records are kept by their offset. The
+ * trade-tag map is built on the first look-up by trade tag.
  *
- * Loaded once at start-up and read-only afterwards. Every look-up on bad data (a short or
- * unsorted index, an offset past the end, a line that is not JSON) gives "not found".
+ * Loaded once at start-up; afterwards look-ups may come from any thread. Every look-up on
+ * bad data (a short or unsorted index, an offset past the end, a line that is not JSON)
+ * gives "not found".
  */
 class PoEDatabase
 {
@@ -45,7 +49,10 @@ public:
      */
     static constexpr qint64 maxFileSize = qint64(512) << 20;
 
-    PoEDatabase() = default;
+    PoEDatabase();
+    ~PoEDatabase();
+    PoEDatabase(PoEDatabase &&) noexcept;
+    PoEDatabase &operator=(PoEDatabase &&) noexcept;
     /**
      * The one database a program loads at start-up and hands to the parsers, the set-up and
      * the query builder. Nothing below the programs reads it: they are given a database.
@@ -81,15 +88,19 @@ public:
     /** The stat record on the line at the offset; nullopt for an empty or undecodable line. */
     static std::optional<DBStatOrGroup> decodeOneLine(QByteArrayView ndjson, quint32 offset);
 
-    bool isLoaded() const { return m_itemsByTradeTag.has_value(); }
+    bool isLoaded() const { return m_isLoaded; }
     const std::optional<QByteArray> &itemsNdjson() const { return m_itemsNdjson; }
     const std::optional<QByteArray> &statsNdjson() const { return m_statsNdjson; }
 
 private:
+    struct Memo; // decoded lines and the trade-tag map, filled by look-ups
+
     std::optional<QList<BaseType>> findItem(const QByteArray &index, QStringView ns, QStringView name,
                                             bool isRefName) const;
     std::optional<DBStatOrGroup> findStat(const QByteArray &index, QStringView key) const;
-    QHash<QString, BaseType> buildTradeTagIndex() const;
+    const DecodedLine<BaseType> &itemLine(qsizetype offset) const;
+    /** Trade tag -> offsets of the lines that may carry it, the latest first. */
+    QMultiHash<QString, quint32> buildTradeTagIndex() const;
 
     std::optional<QByteArray> m_itemsNdjson;
     std::optional<QByteArray> m_statsNdjson;
@@ -98,5 +109,6 @@ private:
     QByteArray m_indexRefNames;
     QByteArray m_indexStatsRef;
     QByteArray m_indexStatsMatcher;
-    std::optional<QHash<QString, BaseType>> m_itemsByTradeTag;
+    bool m_isLoaded = false;
+    std::unique_ptr<Memo> m_memo;
 };

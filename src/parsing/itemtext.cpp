@@ -2,10 +2,10 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "parsing/itemtext.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -13,14 +13,20 @@ namespace ItemText {
 
 std::optional<qint64> firstInteger(QStringView text)
 {
-    // Without Unicode properties \d is [0-9]: other scripts' digits never count.
-    static const QRegularExpression numberRegex(u"\\d+"_s);
-    const QRegularExpressionMatch m = numberRegex.match(text);
-    if (!m.hasMatch())
+    // Read by hand: every section parser calls this on many lines, and a regular expression
+    // match costs more than the whole scan. Only ASCII digits count, never other scripts'.
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto start = std::find_if(text.begin(), text.end(), isDigit);
+    if (start == text.end())
         return std::nullopt;
-    bool ok = false;
-    const qint64 value = m.capturedView(0).toLongLong(&ok, 10);
-    return ok ? std::optional(value) : std::nullopt;
+    qint64 value = 0;
+    for (auto it = start; it != text.end() && isDigit(*it); ++it) {
+        const int digit = it->unicode() - u'0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return std::nullopt; // does not fit in 64 bits
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 namespace {

@@ -48,6 +48,17 @@ TEST(Fnv1a, MatchesTheReferenceValues)
     EXPECT_EQ(Fnv1a::hash32(u"\u2014"), Fnv1a::hash32(QByteArrayView("\xE2\x80\x94")));
 }
 
+TEST(Fnv1a, HashesEveryTextAsItsUtf8Bytes)
+{
+    const QString texts[] = {u"Maelstr\u00f6m"_s, u"\U0001F600 pair"_s, QString(QChar(0xD800)) + u"stray"_s,
+                             u"x"_s + QChar(0xDFFF), u"\u07FF\u0800\uFFFF"_s};
+    for (const QString &text : texts)
+        EXPECT_EQ(Fnv1a::hash32(text), Fnv1a::hash32(QByteArrayView(text.toUtf8()))) << text.toStdString();
+    // A hash goes on where the one before it ended.
+    EXPECT_EQ(Fnv1a::hash32(u"Ring", Fnv1a::hash32(u"::", Fnv1a::hash32(u"ITEM"))),
+              Fnv1a::hash32(u"ITEM::Ring"));
+}
+
 TEST(PoEDatabase, ItemRunsFollowDiscAndUniqueRules)
 {
     const FixtureDatabase fixture(
@@ -132,6 +143,48 @@ TEST(PoEDatabase, TradeTagMapKeepsTheLaterRecord)
     ASSERT_TRUE(db.findItemByTradeTag(u"chaos"));
     EXPECT_EQ(db.findItemByTradeTag(u"chaos")->name, u"Chaos Shard"_s);
     EXPECT_FALSE(db.findItemByTradeTag(u"divine"));
+}
+
+// The map's tags are mostly read without decoding a line; what it finds must be what
+// decoding every line that names the key finds, the later line winning.
+TEST(PoEDatabase, TradeTagsAreThoseOfTheDecodedLines)
+{
+    const QByteArrayList lines{
+        item("ITEM", "Tagged", R"(,"tradeTag":"a")"),
+        item("ITEM", "Not a tag", R"(,"disc":{"tradeTag":"a"})"), // nested: no tag of its own
+        item("ITEM", "Escaped key", R"(,"trade\u0054ag":"d","disc":{"tradeTag":"x"})"),
+        item("ITEM", "Blanks", R"(,"tradeTag" : "e")"),
+        item("ITEM", "Accented", ",\"tradeTag\":\"\xc3\xa9\""),
+        item("ITEM", "Escaped value", R"(,"tradeTag":"q\"uote")"),
+        item("ITEM", "Null", R"(,"tradeTag":null)"),
+        item("ITEM", "Number", R"(,"tradeTag":5)"),
+        item("ITEM", "Kept", R"(,"tradeTag":"f")"),
+        R"({"name":"Undecodable","tradeTag":"f"})",
+        item("ITEM", "Twice", R"(,"tradeTag":"g1","tradeTag":"g2")"),
+        R"({"name":"Unterminated","tradeTag":"h)",
+        item("ITEM", "Latest", R"(,"tradeTag":"i")"),
+        item("ITEM", "Earlier", R"(,"tradeTag":"i")"),
+    };
+    QHash<QString, BaseType> expected;
+    for (const QByteArray &line : lines) {
+        if (const std::optional<BaseType> record = BaseType::fromJsonLine(line); record && record->tradeTag)
+            expected.insert(*record->tradeTag, *record);
+    }
+    const FixtureDatabase fixture(lines, {});
+    const PoEDatabase db = fixture.load();
+    const QStringList probes{u"a"_s,  u"d"_s,  u"x"_s, u"e"_s, u"\u00e9"_s, u"q\"uote"_s, u"f"_s,
+                             u"g1"_s, u"g2"_s, u"h"_s, u"i"_s, u"5"_s,      u"null"_s};
+    for (const QString &tag : probes) {
+        const auto want = expected.constFind(tag);
+        const std::optional<BaseType> found = db.findItemByTradeTag(tag);
+        EXPECT_EQ(found.value_or(BaseType()).name.toStdString(),
+                  want == expected.cend() ? std::string() : want->name.toStdString())
+            << tag.toStdString();
+        EXPECT_EQ(found, want == expected.cend() ? std::nullopt : std::optional<BaseType>(*want))
+            << tag.toStdString();
+    }
+    EXPECT_EQ(expected.value(u"i"_s).name, u"Earlier"_s);
+    EXPECT_EQ(expected.value(u"a"_s).name, u"Tagged"_s);
 }
 
 TEST(PoEDatabase, NothingIsFoundBeforeLoading)

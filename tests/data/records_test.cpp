@@ -106,4 +106,168 @@ TEST(DBStatOrGroup, GroupTestKeepsNullEntries)
     EXPECT_EQ(*test, (QList<std::optional<QString>>{u"WEAPON"_s, std::nullopt}));
 }
 
+// What the JSON decoder makes of a line, or nullopt when it is no record.
+template<typename Record, typename Decode>
+std::optional<Record> decodedWithADocument(QByteArrayView line, Decode decode)
+{
+    try {
+        return decode(JsonRead::parse(line));
+    } catch (const DecodingError &) {
+        return std::nullopt;
+    }
+}
+
+struct CompactCase
+{
+    const char *name;
+    const char *json;
+    bool readsCompact; // false: the compact reader leaves the line to the JSON decoder
+};
+
+void PrintTo(const CompactCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CompactBaseTypeLines : public ::testing::TestWithParam<CompactCase>
+{
+};
+
+// Whatever the compact reader takes, it reads as the JSON decoder does, and a line it
+// leaves still decodes.
+TEST_P(CompactBaseTypeLines, ReadAsWithADocumentOrNotAtAll)
+{
+    const QByteArrayView line(GetParam().json);
+    const std::optional<BaseType> expected = decodedWithADocument<BaseType>(
+        line, [](const QJsonValue &v) { return BaseType::fromJson(JsonRead::toObject(v, {})); });
+    const std::optional<BaseType> compact = BaseType::fromCompactLine(line);
+    EXPECT_EQ(compact.has_value(), GetParam().readsCompact);
+    if (compact) {
+        EXPECT_EQ(compact, expected);
+    }
+    EXPECT_EQ(BaseType::fromJsonLine(line), expected);
+}
+
+#define BASE_TYPE(rest) R"({"name":"n","refName":"r","namespace":"ITEM","icon":"i")" rest "}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompactBaseTypeLines,
+    ::testing::Values(
+        CompactCase{"Minimal", BASE_TYPE(""), true},
+        CompactCase{
+            "EveryField",
+            BASE_TYPE(
+                R"(,"w":1,"h":-2,"tradeTag":"t","exchangeable":false,"tradeDisc":"d",)"
+                R"("disc":{"propAR":true,"propEV":false,"propES":null,"hasImplicit":{"ref":"a"},)"
+                R"("hasExplicit":{"ref":"b"},"sectionText":"s","mapTier":"16"},)"
+                R"("craftable":{"category":"Map","corrupted":true,"uniqueOnly":false},)"
+                R"("unique":{"base":"b","fixedStats":["x","y"],"disenchantValue":1.25e2},)"
+                R"("map":{"screenshot":"m"},"gem":{"vaal":true,"transfigured":false,)"
+                R"("normalVariant":"v","maxLevel":21},"armour":{"ar":[1,2],"ev":[],"es":null,"ward":[0]})"),
+            true},
+        CompactCase{
+            "Escapes",
+            R"({"name":"\"O' Eternal\" \\ \/ \n\t\r\b\f","refName":"r","namespace":"ITEM","icon":"i"})",
+            true},
+        CompactCase{"Utf8",
+                    "{\"name\":\"Maelstr\xc3\xb6m \xe2\x80\x94 \xf0\x9f\x98\x80\",\"refName\":\"r\","
+                    "\"namespace\":\"ITEM\",\"icon\":\"i\"}",
+                    true},
+        CompactCase{"MissingRequired", R"({"name":"n","refName":"r","namespace":"ITEM"})", false},
+        CompactCase{"NullRequired", R"({"name":"n","refName":"r","namespace":"ITEM","icon":null})", false},
+        CompactCase{"UnknownKey", BASE_TYPE(R"(,"x":[1])"), false},
+        CompactCase{"TwiceTheSameKey", BASE_TYPE(R"(,"w":1,"w":2)"), false},
+        CompactCase{"Blanks", R"({ "name":"n","refName":"r","namespace":"ITEM","icon":"i"})", false},
+        CompactCase{"TrailingBytes", BASE_TYPE("") " ", false},
+        CompactCase{"UnicodeEscape", R"({"name":"\u00e9","refName":"r","namespace":"ITEM","icon":"i"})",
+                    false},
+        CompactCase{"EscapedKey", R"({"nam\u0065":"n","refName":"r","namespace":"ITEM","icon":"i"})", false},
+        CompactCase{"InvalidUtf8",
+                    "{\"name\":\"\xc3\",\"refName\":\"r\",\"namespace\":\"ITEM\",\"icon\":\"i\"}", false},
+        CompactCase{"OverlongUtf8",
+                    "{\"name\":\"\xc0\xaf\",\"refName\":\"r\",\"namespace\":\"ITEM\",\"icon\":\"i\"}", false},
+        CompactCase{"EncodedSurrogate",
+                    "{\"name\":\"\xed\xa0\x80\",\"refName\":\"r\",\"namespace\":\"ITEM\",\"icon\":\"i\"}",
+                    false},
+        CompactCase{"ByteOrderMark",
+                    "{\"name\":\"\xef\xbb\xbfn\",\"refName\":\"r\",\"namespace\":\"ITEM\",\"icon\":\"i\"}",
+                    false},
+        CompactCase{"ControlByte",
+                    "{\"name\":\"a\tb\",\"refName\":\"r\",\"namespace\":\"ITEM\",\"icon\":\"i\"}", false},
+        CompactCase{"IntegerWithFraction", BASE_TYPE(R"(,"w":1.0)"), false},
+        CompactCase{"IntegerWithExponent", BASE_TYPE(R"(,"w":1e2)"), false},
+        CompactCase{"SixteenDigitInteger", BASE_TYPE(R"(,"w":1234567890123456)"), false},
+        CompactCase{"LeadingZero", BASE_TYPE(R"(,"w":01)"), false},
+        CompactCase{"NegativeZero", BASE_TYPE(R"(,"w":-0,"unique":{"base":"b","disenchantValue":-0.0})"),
+                    true},
+        CompactCase{"HugeNumber", BASE_TYPE(R"(,"unique":{"base":"b","disenchantValue":1e999})"), false},
+        CompactCase{"WrongType", BASE_TYPE(R"(,"w":"2")"), false},
+        CompactCase{"Truncated", R"({"name":"n","refName":"r","nam)", false},
+        CompactCase{"Array", "[1,2]", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class CompactStatLines : public ::testing::TestWithParam<CompactCase>
+{
+};
+
+TEST_P(CompactStatLines, ReadAsWithADocumentOrNotAtAll)
+{
+    const QByteArrayView line(GetParam().json);
+    const std::optional<DBStatOrGroup> expected = decodedWithADocument<DBStatOrGroup>(
+        line, [](const QJsonValue &v) { return dbStatOrGroupFromJson(v); });
+    const std::optional<DBStatOrGroup> compact = dbStatOrGroupFromCompactLine(line);
+    EXPECT_EQ(compact.has_value(), GetParam().readsCompact);
+    if (compact) {
+        EXPECT_EQ(compact, expected);
+    }
+    EXPECT_EQ(dbStatOrGroupFromJsonLine(line), expected);
+}
+
+#define STAT(rest)                                                                                           \
+    R"({"ref":"r","matchers":[{"string":"m"}],"better":1,"trade":{"ids":{"explicit":["e.1"]}})" rest "}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompactStatLines,
+    ::testing::Values(
+        CompactCase{"Minimal", STAT(""), true},
+        CompactCase{
+            "EveryField",
+            R"({"ref":"r","dp":true,"matchers":[{"string":"a\nb","advanced":"x","negate":true,"value":4918,)"
+            R"("oils":"o"},{"string":"m","value":0.5}],"better":-1,"fromAreaMods":"f",)"
+            R"("anointments":[{"roll":12.5,"oils":"Amber"}],"trade":{"inverted":false,"option":true,)"
+            R"("ids":{"implicit":["i.1","i.2"],"explicit":[]},"options":[{"id":7,"text":"Entropy"}]}})",
+            true},
+        CompactCase{"Group",
+                    R"({"resolve":{"strat":"select","test":["WEAPON",null],"kind":["a"]},"stats":[)" STAT(
+                        "") "," STAT("") "]}",
+                    true},
+        CompactCase{
+            "GroupWithTheKeysOfAStat",
+            R"({"resolve":{"strat":"select"},"stats":[],"ref":"r","matchers":[],"better":1,"trade":{"ids":{}}})",
+            true},
+        CompactCase{"StatWithStatsButNoResolve", STAT(R"(,"stats":[])"), true},
+        CompactCase{"GroupWithoutStats", STAT(R"(,"resolve":{"strat":"select"})"), false},
+        CompactCase{"StatInAGroupWithResolve",
+                    R"({"resolve":{"strat":"select"},"stats":[)" STAT(R"(,"resolve":{"strat":"x"})") "]}",
+                    false},
+        CompactCase{"TypeNamedTwice",
+                    R"({"ref":"r","matchers":[],"better":1,"trade":{"ids":{"a":[],"a":["x"]}}})", false},
+        CompactCase{"IdsNotAList", R"({"ref":"r","matchers":[],"better":1,"trade":{"ids":{"explicit":"e"}}})",
+                    false},
+        CompactCase{"NoBetter", R"({"ref":"r","matchers":[],"trade":{"ids":{}}})", false},
+        CompactCase{
+            "OptionWithFractionalId",
+            R"({"ref":"r","matchers":[],"better":1,"trade":{"ids":{},"options":[{"id":1.5,"text":"x"}]}})",
+            false},
+        CompactCase{
+            "NumberForms",
+            R"({"ref":"r","matchers":[{"string":"a","value":-1.5E-3},{"string":"b","value":123456789012345678901}],)"
+            R"("better":0,"trade":{"ids":{}}})",
+            true},
+        CompactCase{"NumberWithoutDigits",
+                    R"({"ref":"r","matchers":[{"string":"a","value":-.5}],"better":0,"trade":{"ids":{}}})",
+                    false},
+        CompactCase{"NotAnObject", "[]", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/poedatabase.h"
 #include "data/resolvestat.h"
 #include "parsing/itemcategory.h"
+#include "platform/jsonread.h"
 
 #include <QFile>
 #include <QSet>
@@ -57,6 +58,30 @@ QList<DBStat> statsOf(const DBStatOrGroup &record)
     if (const auto *group = std::get_if<DBStatGroup>(&record))
         return group->stats;
     return {std::get<DBStat>(record)};
+}
+
+// The generator writes only what the compact reader reads: no line of the shipped data
+// needs a JSON document, and each reads as the JSON decoder reads it.
+TEST(GeneratedDatabase, EveryLineReadsWithoutAJsonDocumentAsWithOne)
+{
+    const auto lineAt = [](QByteArrayView data, qsizetype offset) {
+        const qsizetype end = data.indexOf('\n', offset);
+        return data.sliced(offset, (end < 0 ? data.size() : end) - offset);
+    };
+    const Loaded &l = loaded();
+    for (const auto &[offset, item] : l.items) {
+        const QByteArrayView line = lineAt(*l.db.itemsNdjson(), offset);
+        const std::optional<BaseType> compact = BaseType::fromCompactLine(line);
+        ASSERT_TRUE(compact) << line.toByteArray().toStdString();
+        EXPECT_EQ(*compact, BaseType::fromJson(JsonRead::parseObject(line)))
+            << line.toByteArray().toStdString();
+    }
+    for (const auto &[offset, record] : l.stats) {
+        const QByteArrayView line = lineAt(*l.db.statsNdjson(), offset);
+        const std::optional<DBStatOrGroup> compact = dbStatOrGroupFromCompactLine(line);
+        ASSERT_TRUE(compact) << line.toByteArray().toStdString();
+        EXPECT_EQ(*compact, dbStatOrGroupFromJson(JsonRead::parse(line))) << line.toByteArray().toStdString();
+    }
 }
 
 // The category words of the query builder's table, and "Gem".

@@ -73,7 +73,9 @@ void TestClipboardOwner::readEvents()
             const uint32_t requestor = request->requestor, target = request->target,
                            property = request->property, time = request->time;
             if (m_delayMs > 0)
-                QTimer::singleShot(m_delayMs, this, [=, this] { answer(requestor, target, property, time); });
+                // A precise timer: a coarse one may fire up to 5 % early.
+                QTimer::singleShot(m_delayMs, Qt::PreciseTimer, this,
+                                   [=, this] { answer(requestor, target, property, time); });
             else
                 answer(requestor, target, property, time);
         }

@@ -106,6 +106,10 @@ TEST_F(X11ClipboardTest, ASlowOwnerNeverHoldsUpTheEventLoop)
     ASSERT_NE(clipboard, nullptr);
     QSignalSpy copied(clipboard.get(), &ClipboardSource::copied);
     // The owner is a program of its own, as the game is: it answers 3 s after each request.
+    // The clock starts before the owner does, so its answer, 3 s after a request that cannot
+    // come before it exists, is at least 3 s on this clock.
+    QElapsedTimer clock;
+    clock.start();
     QProcess slowOwner;
     slowOwner.start(QStringLiteral(TESSIVAR_TEST_CLIPBOARD_OWNER), {u"3000"_s});
     ASSERT_TRUE(slowOwner.waitForStarted());
@@ -113,9 +117,7 @@ TEST_F(X11ClipboardTest, ASlowOwnerNeverHoldsUpTheEventLoop)
     slowOwner.closeWriteChannel();
     ASSERT_TRUE(slowOwner.waitForReadyRead(10000));
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0, longest = 0;
+    qint64 last = clock.elapsed(), longest = 0;
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         longest = std::max(longest, clock.elapsed() - last);
@@ -123,7 +125,7 @@ TEST_F(X11ClipboardTest, ASlowOwnerNeverHoldsUpTheEventLoop)
     });
     ticks.start(10);
     ASSERT_TRUE(waitUntil([&] { return copied.count() == 1; }));
-    EXPECT_GE(clock.elapsed(), 2900) << "the owner answered before its delay";
+    EXPECT_GE(clock.elapsed(), 3000) << "the owner answered before its delay";
     EXPECT_LT(longest, 100) << "the event loop stalled while the owner took its time";
     EXPECT_EQ(copied.at(0).at(0).toString(), u"Item Class: Rings\nSlow"_s);
     slowOwner.kill();

@@ -16,6 +16,7 @@
 #include "views/viewsengine.h"
 #include "views/viewservices.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -226,6 +227,10 @@ int ScreenshotMode::run(const QString &directory)
         std::fprintf(stderr, "tessivar --screenshot: cannot create %s\n", qUtf8Printable(directory));
         return 1;
     }
+    // One instant for every scene: a listing's "N seconds ago" would otherwise depend on how
+    // long the scenes before it took to draw.
+    if (!qEnvironmentVariableIsSet("TESSIVAR_NOW"))
+        qputenv("TESSIVAR_NOW", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8());
     // The player's own settings stay untouched.
     QTemporaryDir settingsDir;
     AppSettings settings(settingsDir.filePath(u"settings.ini"_s));

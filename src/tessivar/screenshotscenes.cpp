@@ -4,6 +4,7 @@
 
 #include "app/appviewmodel.h"
 #include "app/modifierlistmodel.h"
+#include "platform/buildsettings.h"
 #include "platform/systemclipboard.h"
 #include "trade/apierror.h"
 
@@ -118,7 +119,7 @@ TradeFetchResult::ItemListing listing(int index, std::optional<double> price, co
 {
     TradeFetchResult::ItemListing l;
     l.id = u"listing%1"_s.arg(index);
-    l.listing.indexed = QDateTime::currentDateTimeUtc().addSecs(-secondsAgo).toString(Qt::ISODate);
+    l.listing.indexed = BuildSettings::now().toUTC().addSecs(-secondsAgo).toString(Qt::ISODate);
     if (price)
         l.listing.price = TradeFetchResult::ItemListing::PriceDetails{*price, currency};
     l.listing.account.name = character.toLower() + u"#"_s + QString::number(1000 + index * 37);

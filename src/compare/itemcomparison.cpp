@@ -4,6 +4,7 @@
 // numbers of a pair say.
 #include "compare/itemcomparison.h"
 
+#include "parsing/clientstrings.h"
 #include "parsing/itemtext.h"
 #include "parsing/modifiertext.h"
 
@@ -211,6 +212,8 @@ QList<ModEntry> listingExplicits(const ItemDetails &item)
 
 QString ItemComparison::cleanModText(QString text)
 {
+    // The trade site never writes the advanced copy's marker; it may stand before a suffix.
+    text = ItemText::removeAll(text, ClientStrings::UNSCALABLE_VALUE);
     // Each suffix at most once, in the table's order: stacked suffixes come off only when
     // they stand in that order.
     for (const ModifierText::KindSuffix &suffix : ModifierText::kindSuffixes) {

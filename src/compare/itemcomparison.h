@@ -32,10 +32,13 @@ public:
     static QList<CompareRow> alignRows(const QList<ModEntry> &left, const QList<ModEntry> &right);
     /** The first number of the text ("+" dropped, "-" kept); none without one or when it does not read. */
     static std::optional<double> extractFirstNumber(QStringView text);
-    /** The text without its kind suffixes: each of ModifierText's table at most once, in the table's order.
+    /**
+     * The text without an advanced copy's " — Unscalable Value" marker and without its kind
+     * suffixes: each of ModifierText's table at most once, in the table's order.
      */
     static QString cleanModText(QString text);
-    /** The matching key of a modifier line: without roll ranges ("(12-16)"), its numbers replaced by "#". */
+    /** The matching key of a modifier line: without roll ranges ("(12-16)", "(10)"), its numbers replaced by
+     * "#". */
     static QString numberKey(const QString &cleanedText);
     /**
      * The number a difference compares: the first number, except that a range ("25-50")

@@ -32,7 +32,7 @@ const QRegularExpression &rolledNumberPattern()
 
 const QRegularExpression &rollRangePattern()
 {
-    static const QRegularExpression pattern(uR"re((?<=\d)\(%1-%1\))re"_s.arg(signedNumber));
+    static const QRegularExpression pattern(uR"re((?<=\d)\(%1(?:-%1)?\))re"_s.arg(signedNumber));
     return pattern;
 }
 

@@ -61,7 +61,10 @@ const QRegularExpression &numberPattern();
  */
 const QRegularExpression &rolledNumberPattern();
 
-/** An advanced copy's roll range of two numbers right after a number: the "(12-16)" of "+14(12-16)%". */
+/**
+ * An advanced copy's roll range right after a number: the "(12-16)" of "+14(12-16)%", or the
+ * one number of a fixed roll, the "(10)" of "+10(10) to Strength".
+ */
 const QRegularExpression &rollRangePattern();
 
 /**

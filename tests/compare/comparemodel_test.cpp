@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"crafted_then_implicit", u"a (crafted) (implicit)"_s, u"a"_s},
         TextCase{"twice_removed_once", u"a (crafted) (crafted)"_s, u"a (crafted)"_s},
         TextCase{"in_the_middle", u"a (crafted) b"_s, u"a (crafted) b"_s},
-        TextCase{"unknown_suffix", u"a (veiled)"_s, u"a (veiled)"_s}),
+        TextCase{"unknown_suffix", u"a (veiled)"_s, u"a (veiled)"_s},
+        TextCase{"unscalable_marker_before_the_suffix",
+                 u"Area is influenced by The Shaper \u2014 Unscalable Value (implicit)"_s,
+                 u"Area is influenced by The Shaper"_s},
+        TextCase{"unscalable_marker", u"25% increased Damage \u2014 Unscalable Value"_s,
+                 u"25% increased Damage"_s}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class NumberKey : public ::testing::TestWithParam<TextCase>
@@ -90,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"decimal_roll_range", u"Regenerate 0.6(0.4-0.8)% of Life per second"_s,
                  u"Regenerate #% of Life per second"_s},
         TextCase{"negative_roll_range", u"-12(-15--10)% to Chaos Resistance"_s, u"#% to Chaos Resistance"_s},
+        TextCase{"fixed_roll", u"+10(10) to Strength"_s, u"# to Strength"_s},
         TextCase{"brackets_not_after_a_number", u"Has (10-15) Charges"_s, u"Has (##) Charges"_s}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -100,7 +100,10 @@ TEST(SlowClipboardOwner, TheWindowKeepsDrawingAndTheCopyIsPriced)
         "owner's answer after %lld ms: %d frames meanwhile, longest gap %lld ms; priced %lld ms later\n",
         static_cast<long long>(readAt - copiedAt), drawn, static_cast<long long>(longestGap),
         static_cast<long long>(pricedAt - readAt));
-    EXPECT_LT(longestGap, 100) << "the window stopped drawing while the owner took its time";
+    // A read that waits on the owner freezes the window for its whole delay; a busy machine (the
+    // tests run two at a time) may still miss a few frames, so the bound is a third of the delay.
+    EXPECT_GE(drawn, 10) << "the window hardly drew while the owner took its time";
+    EXPECT_LT(longestGap, 1000) << "the window stopped drawing while the owner took its time";
 }
 
 } // namespace

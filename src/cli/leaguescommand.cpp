@@ -22,7 +22,7 @@ int runLeagues(const QStringList &arguments)
         return *exit;
     if (!parser.positionalArguments().isEmpty()) {
         Cli::err() << u"tessivar-cli leagues: unexpected argument \"%1\"\n"_s.arg(
-            parser.positionalArguments().first());
+            parser.positionalArguments().constFirst());
         Cli::err().flush();
         return Cli::Usage;
     }

@@ -44,7 +44,7 @@ TradeProgress::TradeProgress(const CancellationToken &token) : d(std::make_uniqu
     previousHandler = qInstallMessageHandler(showNetworkProblems);
     d->elapsed.start();
     d->slowService.setInterval(5000);
-    QObject::connect(&d->slowService, &QTimer::timeout, [this] {
+    QObject::connect(&d->slowService, &QTimer::timeout, &d->slowService, [this] {
         err() << u"tessivar-cli: still waiting for the trade service (%1 s)...\n"_s.arg(
             (d->elapsed.elapsed() + 500) / 1000);
         err().flush();

@@ -169,7 +169,7 @@ std::optional<QMap<QString, QStringList>> readTradeIds(LineReader &r)
         // A type named twice is the JSON decoder's to settle.
         if (!list || ids.contains(type))
             return false;
-        ids.insert(type, std::move(*list));
+        ids[type] = std::move(*list);
         return true;
     });
     return read ? std::optional(std::move(ids)) : std::nullopt;

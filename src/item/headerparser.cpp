@@ -127,8 +127,8 @@ std::optional<BaseType> magicBasetype(const PoEDatabase &db, QStringView name)
             if (j > i)
                 candidate += u' ';
             candidate += words.at(j);
-            auto it = found.constFind(candidate);
-            if (it == found.constEnd()) {
+            auto it = found.find(candidate);
+            if (it == found.end()) {
                 const std::optional<QList<BaseType>> records = db.findItemByRef(u"ITEM", candidate);
                 if (!records)
                     continue; // not in the index: cheap to ask again

@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -201,13 +202,14 @@ bool writeScene(const ScreenshotScene &scene, const QDir &directory, IconNetwork
     }
     settle([&vm] { return !vm.isSearching(); });
     // A fresh frame, so that every layout is polished before the picture is taken.
-    bool swapped = false;
+    // Shared with the connection, which outlives this frame when no frame comes in time.
+    const auto swapped = std::make_shared<bool>(false);
     QObject::connect(
-        target, &QQuickWindow::frameSwapped, target, [&swapped] { swapped = true; },
+        target, &QQuickWindow::frameSwapped, target, [swapped] { *swapped = true; },
         Qt::SingleShotConnection);
     target->contentItem()->update();
     target->requestUpdate();
-    settle([&swapped] { return swapped; });
+    settle([swapped] { return *swapped; });
     const QImage image = target->grabWindow();
     const QString path = directory.filePath(scene.name + u".png"_s);
     if (image.isNull() || !image.save(path)) {

@@ -124,7 +124,7 @@ void RateLimitGovernor::answered(quint64 request, TimePoint now, const RateLimit
     }
     for (const Request &r : std::as_const(m_requests))
         inUse.insert(policyOf(r.kind));
-    for (const QString &policyName : m_policyOfKind)
+    for (const QString &policyName : std::as_const(m_policyOfKind))
         inUse.insert(policyName);
     m_policies.removeIf([&](const auto &entry) { return !inUse.contains(entry.key()); });
 }

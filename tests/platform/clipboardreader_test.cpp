@@ -88,6 +88,10 @@ template<typename Condition> qint64 longestStallWhile(Condition condition, std::
     return std::max(longest, clock.elapsed() - last);
 }
 
+// A read that blocks holds the loop for the whole wait of each case below (300 ms or more); a
+// busy machine, running two tests at a time beside builds, has shown gaps of 130 ms without one.
+constexpr qint64 mostStallMs = 250;
+
 TEST(PipeReader, ReadsToTheEndWhileTheEventLoopRuns)
 {
     Pipe pipe;
@@ -98,7 +102,7 @@ TEST(PipeReader, ReadsToTheEndWhileTheEventLoopRuns)
         pipe.write("Rings");
         pipe.closeWriteEnd();
     });
-    EXPECT_LT(longestStallWhile([&] { return finished.count() > 0; }, std::chrono::seconds(5)), 100);
+    EXPECT_LT(longestStallWhile([&] { return finished.count() > 0; }, std::chrono::seconds(5)), mostStallMs);
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<std::optional<QByteArray>>(), QByteArray("Item Class: Rings"));
 }
@@ -111,8 +115,8 @@ TEST(PipeReader, AWriterThatNeverEndsCostsTheDeadline)
     PipeReader reader(pipe.takeReadEnd(), 400, 1024);
     QSignalSpy finished(&reader, &PipeReader::finished);
     pipe.write("Item Class: "); // and nothing more, never closed
-    EXPECT_LT(longestStallWhile([&] { return finished.count() > 0; }, std::chrono::seconds(5)), 100);
-    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_LT(longestStallWhile([&] { return finished.count() > 0; }, std::chrono::seconds(5)), mostStallMs);
+    EXPECT_GE(clock.elapsed(), 380); // the deadline is a coarse timer: up to 5 % early
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<std::optional<QByteArray>>(), std::nullopt);
 }
@@ -205,7 +209,7 @@ TEST(SelectionReader, ASlowOwnerIsWaitedForWithinTheDeadlineAndAHungOneIsLeft)
 
     FakeOwner slow{"Item Class: Rings\nSlow", 300};
     reader.selectionChanged({"text/plain"}, slow.receive());
-    EXPECT_LT(longestStallWhile([&] { return copied.count() == 1; }, std::chrono::seconds(5)), 100);
+    EXPECT_LT(longestStallWhile([&] { return copied.count() == 1; }, std::chrono::seconds(5)), mostStallMs);
 
     FakeOwner hung{std::nullopt};
     reader.selectionChanged({"text/plain"}, hung.receive());

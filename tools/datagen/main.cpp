@@ -72,7 +72,7 @@ int main(int argc, char **argv)
         err << u"tessivar-datagen: give exactly one output directory\n\n"_s << parser.helpText();
         return Usage;
     }
-    const QString outputDir = parser.positionalArguments().first();
+    const QString outputDir = parser.positionalArguments().constFirst();
     const QString inputDir = parser.value(u"input"_s);
 
     QElapsedTimer timer;

@@ -42,8 +42,10 @@ QStringList mainVariantHandlers(const QJsonObject &variant)
 QStringList translationHandlers(const QJsonObject &english)
 {
     QStringList out;
-    for (const QJsonValue &perStat : english.value(u"index_handlers").toArray()) {
-        for (const QJsonValue &handler : perStat.toArray())
+    const QJsonArray perStats = english.value(u"index_handlers").toArray();
+    for (const QJsonValue &perStat : perStats) {
+        const QJsonArray handlers = perStat.toArray();
+        for (const QJsonValue &handler : handlers)
             out.append(handler.toString());
     }
     return out;
@@ -148,7 +150,8 @@ StatDescriptions StatDescriptions::read(const QJsonObject &mainFile,
     for (const auto &[name, entries] : secondaryFiles) {
         for (const QJsonValue &entry : entries) {
             QList<Wording> wordings;
-            for (const QJsonValue &v : entry.toObject().value(u"English").toArray()) {
+            const QJsonArray englishWordings = entry.toObject().value(u"English").toArray();
+            for (const QJsonValue &v : englishWordings) {
                 const QJsonObject english = v.toObject();
                 if (english.value(u"string").isString())
                     wordings.append(wording(english.value(u"string").toString(), translationHandlers(english),

@@ -191,8 +191,8 @@ QList<DBStatOrGroup> build(const QList<TradeStats::Stat> &stats, const StatDescr
     QList<QList<qsizetype>> lines;
     QHash<QString, qsizetype> lineOfMatcher;
     for (qsizetype i = 0; i < stats.size(); ++i) {
-        auto at = lineOfMatcher.constFind(stats[i].matcher);
-        if (at == lineOfMatcher.constEnd()) {
+        auto at = lineOfMatcher.find(stats[i].matcher);
+        if (at == lineOfMatcher.end()) {
             at = lineOfMatcher.insert(stats[i].matcher, lines.size());
             lines.append(QList<qsizetype>());
         }

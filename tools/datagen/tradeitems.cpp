@@ -30,7 +30,8 @@ QList<Entry> entriesOf(const QJsonArray &tradeItemGroups)
     QList<Entry> out;
     for (const QJsonValue &group : tradeItemGroups) {
         const QString groupId = group.toObject().value(u"id").toString();
-        for (const QJsonValue &value : group.toObject().value(u"entries").toArray()) {
+        const QJsonArray entries = group.toObject().value(u"entries").toArray();
+        for (const QJsonValue &value : entries) {
             const QJsonObject e = value.toObject();
             out.append({groupId, e.value(u"type").toString(), e.value(u"name").toString(),
                         e.value(u"text").toString(), e.value(u"disc").toString(),

@@ -63,7 +63,8 @@ QList<Stat> collect(const QJsonArray &statGroups, GenerationReport &report)
     QList<Stat> stats;
     QHash<QString, qsizetype> byText;
     for (const QJsonValue &group : statGroups) {
-        for (const QJsonValue &value : group.toObject().value(u"entries").toArray()) {
+        const QJsonArray entries = group.toObject().value(u"entries").toArray();
+        for (const QJsonValue &value : entries) {
             const QJsonObject entry = value.toObject();
             const QString id = entry.value(u"id").toString();
             const QString text = entry.value(u"text").toString();
@@ -74,8 +75,8 @@ QList<Stat> collect(const QJsonArray &statGroups, GenerationReport &report)
                 report.skip(u"trade stats of kinds no modifier line has (%1)"_s.arg(type), id);
                 continue;
             }
-            auto at = byText.constFind(text);
-            if (at == byText.constEnd()) {
+            auto at = byText.find(text);
+            if (at == byText.end()) {
                 Stat s;
                 s.text = text;
                 const QRegularExpressionMatch m = marker.match(text);

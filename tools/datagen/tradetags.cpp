@@ -15,7 +15,8 @@ QHash<QString, Entry> byName(const QJsonArray &staticGroups, GenerationReport &r
 {
     QMap<QString, QList<Entry>> candidates; // ordered, so the report lists texts alike on every run
     for (const QJsonValue &group : staticGroups) {
-        for (const QJsonValue &value : group.toObject().value(u"entries").toArray()) {
+        const QJsonArray entries = group.toObject().value(u"entries").toArray();
+        for (const QJsonValue &value : entries) {
             const QJsonObject entry = value.toObject();
             const QString id = entry.value(u"id").toString();
             const QString text = entry.value(u"text").toString();

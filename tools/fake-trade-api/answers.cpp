@@ -55,7 +55,8 @@ QString indexedAt(int index)
 QSet<int> positions(const QJsonValue &value)
 {
     QSet<int> out;
-    for (const QJsonValue &v : value.toArray())
+    const QJsonArray values = value.toArray();
+    for (const QJsonValue &v : values)
         out.insert(v.toInt(-1));
     return out;
 }

@@ -229,7 +229,7 @@ void FakeTradeService::respond(QTcpSocket *socket, const Answer &answer, const H
     head += "\r\n";
 
     QPointer<QTcpSocket> target(socket);
-    auto send = [target, data = head + body, closeAfter] {
+    auto send = [target, data = QByteArray(head + body), closeAfter] {
         if (!target || target->state() != QAbstractSocket::ConnectedState)
             return;
         target->write(data);

@@ -44,7 +44,11 @@ constexpr std::array<HeaderWord, 6> headerWords{{
 struct LineText
 {
     ModifierType type = ModifierType::explicit_;
-    QString text; // what is looked up: the line without its kind suffix and without the unscalable marker
+    QStringView line;              // the line without its kind suffix
+    std::optional<QString> edited; // the same, when a marker or a word range had to go from within
+    // What is looked up: the line without its kind suffix and without the unscalable marker.
+    // A view into the line or into `edited`: most lines are looked up without a copy.
+    QStringView text() const { return edited ? QStringView(*edited) : line; }
 };
 
 // The line's kind by its suffix, else the one of the header above it, else explicit.
@@ -52,17 +56,26 @@ LineText lineText(const QString &line, std::optional<ModifierType> headerKind)
 {
     LineText result;
     result.type = headerKind.value_or(ModifierType::explicit_);
+    result.line = line;
     // Advanced copies mark some values as unscalable; no stat text carries the marker. It
     // goes first, so the kind suffix is found on either side of it.
-    result.text = ItemText::removeAll(line, ClientStrings::UNSCALABLE_VALUE);
-    if (const std::optional<ModifierText::KindSuffix> suffix = ModifierText::kindSuffixOf(result.text)) {
+    if (result.line.contains(ClientStrings::UNSCALABLE_VALUE))
+        result.edited = ItemText::removeAll(line, ClientStrings::UNSCALABLE_VALUE);
+    if (const std::optional<ModifierText::KindSuffix> suffix = ModifierText::kindSuffixOf(result.text())) {
         result.type = suffix->type;
-        result.text.chop(suffix->text.size());
+        if (result.edited)
+            result.edited->chop(suffix->text.size());
+        else
+            result.line.chop(suffix->text.size());
     }
     // Advanced copies give words their range too: "commemorate Cadiro(Cadiro-Victario)". The
     // range is no part of the stat's text.
-    if (result.text.contains(u'('))
-        result.text.remove(ModifierText::wordRangePattern());
+    if (ModifierText::mayHoldWordRange(result.text()) &&
+        ModifierText::wordRangePattern().match(result.text()).hasMatch()) {
+        if (!result.edited)
+            result.edited = result.line.toString();
+        result.edited->remove(ModifierText::wordRangePattern());
+    }
     return result;
 }
 
@@ -144,7 +157,7 @@ std::optional<ModifierType> modifierHeaderKind(QStringView line)
 namespace {
 // The stat one line (or two joined lines) shows, or nullopt when nothing in the database
 // matches it for its kind.
-std::optional<ParsedStat> matchText(const PoEDatabase &db, const QString &text, ModifierType type,
+std::optional<ParsedStat> matchText(const PoEDatabase &db, QStringView text, ModifierType type,
                                     const QString &wholeText, const ParsedItem &item)
 {
     const PlaceholderText placeholder = replaceNumbersWithPlaceholdersAdvanced(text);
@@ -226,25 +239,23 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
     }
     result.placeholderString.reserve(line.size());
     qsizetype last = 0;
-    QRegularExpressionMatchIterator it = ModifierText::rolledNumberPattern().globalMatch(line);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        result.placeholderString += line.sliced(last, m.capturedStart(0) - last);
+    for (const ModifierText::RolledNumber &m : ModifierText::rolledNumbers(line)) {
+        result.placeholderString += line.sliced(last, m.start - last);
         result.placeholderString += u'#';
 
         ParsedValue value;
-        const QStringView number = m.capturedView(1);
-        value.value = ItemText::decimal(number.toString().remove(u'+')).value_or(0);
-        value.hasDecimalPoint = number.contains(u'.');
-        if (m.hasCaptured(2)) {
+        // The sign is only ever the first character; a number reads the same without "+".
+        value.value =
+            ItemText::decimal(m.number.startsWith(u'+') ? m.number.sliced(1) : m.number).value_or(0);
+        value.hasDecimalPoint = m.number.contains(u'.');
+        if (m.hasRange) {
             value.hasRange = true;
-            value.min = ItemText::decimal(m.capturedView(2));
+            value.min = ItemText::decimal(m.lower);
         }
-        const std::optional<double> upper =
-            m.hasCaptured(3) ? ItemText::decimal(m.capturedView(3)) : std::optional<double>();
+        const std::optional<double> upper = m.upper ? ItemText::decimal(*m.upper) : std::optional<double>();
         value.max = upper ? upper : value.min;
         result.values.append(value);
-        last = m.capturedEnd(0);
+        last = m.end;
     }
     result.placeholderString += line.sliced(last);
     return result;
@@ -261,7 +272,7 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
             continue;
         }
         const LineText first = lineText(line, headerKind);
-        if (std::optional<ParsedStat> stat = matchText(db, first.text, first.type, line, item)) {
+        if (std::optional<ParsedStat> stat = matchText(db, first.text(), first.type, line, item)) {
             if (first.type == ModifierType::fractured)
                 item.isFractured = true;
             filed.add(first.type, std::move(*stat));
@@ -271,7 +282,7 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
         // and Chill during Effect" + "Removes Freeze and Chill on use"; a blighted map's three
         // implicit lines); the copied text shows them as lines of one kind, the database as
         // one text joined by "\n". The shortest run of following lines that matches wins.
-        QString joinedText = first.text;
+        QString joinedText = first.text().toString();
         QString joinedLines = line;
         for (qsizetype j = i + 1; j < section.size() && j <= i + maxExtraLines; ++j) {
             const QString &nextLine = section.at(j);
@@ -280,7 +291,8 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
             const LineText next = lineText(nextLine, headerKind);
             if (next.type != first.type)
                 break;
-            joinedText += u'\n' + next.text;
+            joinedText += u'\n';
+            joinedText += next.text();
             joinedLines += u'\n' + nextLine;
             if (std::optional<ParsedStat> stat = matchText(db, joinedText, first.type, joinedLines, item)) {
                 if (first.type == ModifierType::fractured)

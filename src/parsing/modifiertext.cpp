@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ModifierText {
@@ -12,7 +14,111 @@ namespace {
 // The shape of every number the patterns read, without and with its sign.
 constexpr QStringView unsignedNumber = u"\\d+(?:\\.\\d+)?";
 constexpr QStringView signedNumber = u"[+-]?\\d+(?:\\.\\d+)?";
+// The most characters of each end of a roll range (real ones have a few): unbounded, every
+// number followed by "(" would scan to the end of the line for its ")", and a long line of
+// "1(1(1(..." would take quadratic time.
+constexpr int rangeEndMost = 64;
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isSign(QChar c)
+{
+    return c == u'+' || c == u'-';
+}
+
+// The code units of the run of at most `most` characters from `at` that `stops` does not
+// stop. Characters are counted as the patterns count them: a surrogate pair is one.
+template<typename Stops> qsizetype runOf(QStringView line, qsizetype at, int most, Stops stops)
+{
+    qsizetype i = at;
+    for (int chars = 0; chars < most && i < line.size(); ++chars) {
+        const QChar c = line[i];
+        if (c.isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
+            i += 2;
+            continue;
+        }
+        if (stops(c))
+            break;
+        ++i;
+    }
+    return i - at;
+}
+
+// The roll range whose "(" is at `open`: the "(" is followed by the lower end (a sign when
+// `signFirst`, then characters other than ")" and "-"), optionally "-" and the upper end,
+// and ")". The sign is tried first and then without it, as the pattern backtracks.
+bool readRange(QStringView line, qsizetype open, bool signFirst, RolledNumber &number)
+{
+    const qsizetype lowerStart = open + 1;
+    const qsizetype runStart = lowerStart + (signFirst ? 1 : 0);
+    const qsizetype lowerEnd =
+        runStart + runOf(line, runStart, rangeEndMost, [](QChar c) { return c == u')' || c == u'-'; });
+    if (lowerEnd < line.size() && line[lowerEnd] == u'-') {
+        const qsizetype upperStart = lowerEnd + 1;
+        const qsizetype upperEnd =
+            upperStart + runOf(line, upperStart, rangeEndMost, [](QChar c) { return c == u')'; });
+        if (upperEnd > upperStart && upperEnd < line.size() && line[upperEnd] == u')') {
+            number.lower = line.sliced(lowerStart, lowerEnd - lowerStart);
+            number.upper = line.sliced(upperStart, upperEnd - upperStart);
+            number.end = upperEnd + 1;
+            return true;
+        }
+    }
+    if (lowerEnd < line.size() && line[lowerEnd] == u')') {
+        number.lower = line.sliced(lowerStart, lowerEnd - lowerStart);
+        number.end = lowerEnd + 1;
+        return true;
+    }
+    return false;
+}
+
+// The first match of rolledNumberPattern() at or after the position, in a valid line.
+std::optional<RolledNumber> findRolledNumber(QStringView line, qsizetype from)
+{
+    for (qsizetype start = std::max<qsizetype>(from, 0); start < line.size(); ++start) {
+        const qsizetype digits = isSign(line[start]) ? start + 1 : start;
+        if (digits >= line.size() || !isDigit(line[digits]))
+            continue;
+        if (start > 0 && (isDigit(line[start - 1]) || line[start - 1] == u')'))
+            continue; // within a number, or right after a range
+        qsizetype end = digits;
+        while (end < line.size() && isDigit(line[end]))
+            ++end;
+        if (end + 1 < line.size() && line[end] == u'.' && isDigit(line[end + 1])) {
+            end += 2;
+            while (end < line.size() && isDigit(line[end]))
+                ++end;
+        }
+        RolledNumber number;
+        number.start = start;
+        number.end = end;
+        number.number = line.sliced(start, end - start);
+        if (end < line.size() && line[end] == u'(') {
+            const bool hasSign = end + 1 < line.size() && isSign(line[end + 1]);
+            number.hasRange =
+                (hasSign && readRange(line, end, true, number)) || readRange(line, end, false, number);
+        }
+        return number;
+    }
+    return std::nullopt;
+}
 } // namespace
+
+QList<RolledNumber> rolledNumbers(QStringView line)
+{
+    QList<RolledNumber> numbers;
+    if (!line.isValidUtf16())
+        return numbers; // the pattern matches nothing in such a line
+    qsizetype from = 0;
+    while (const std::optional<RolledNumber> number = findRolledNumber(line, from)) {
+        numbers.append(*number);
+        from = number->end;
+    }
+    return numbers;
+}
 
 const QRegularExpression &numberPattern()
 {
@@ -22,11 +128,9 @@ const QRegularExpression &numberPattern()
 
 const QRegularExpression &rolledNumberPattern()
 {
-    // Each end of the range is at most 64 characters long (real ones have a few): unbounded,
-    // every number followed by "(" would scan to the end of the line for its ")", and a long
-    // line of "1(1(1(..." would take quadratic time.
     static const QRegularExpression pattern(
-        uR"re((?<!\d|\))(%1)(?:\(([+-]?[^)-]{0,64})(?:-([^)]{1,64}))?\))?)re"_s.arg(signedNumber));
+        uR"re((?<!\d|\))(%1)(?:\(([+-]?[^)-]{0,%2})(?:-([^)]{1,%2}))?\))?)re"_s.arg(signedNumber)
+            .arg(rangeEndMost));
     return pattern;
 }
 
@@ -41,6 +145,22 @@ const QRegularExpression &wordRangePattern()
     static const QRegularExpression pattern(
         uR"re((?<=\p{L}) ?\(\p{L}[\p{L}' ]{0,63}-\p{L}[\p{L}' ]{0,63}\))re"_s);
     return pattern;
+}
+
+bool mayHoldWordRange(QStringView text)
+{
+    for (qsizetype at = text.indexOf(u'('); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(u'(', at + 1)) {
+        // Beyond ASCII, any character might be a letter to the pattern.
+        const char16_t next = text[at + 1].unicode();
+        if (next < 0x80 && !(next >= u'a' && next <= u'z') && !(next >= u'A' && next <= u'Z'))
+            continue;
+        const qsizetype dash = text.indexOf(u'-', at);
+        const qsizetype close = text.indexOf(u')', at);
+        if (dash >= 0 && close > dash)
+            return true;
+    }
+    return false;
 }
 
 const QRegularExpression &numberRangePattern()

@@ -5,6 +5,7 @@
 #include "parsing/clientstrings.h"
 #include "parsing/parseditem.h"
 
+#include <QList>
 #include <QStringView>
 
 #include <array>
@@ -61,6 +62,25 @@ const QRegularExpression &numberPattern();
  */
 const QRegularExpression &rolledNumberPattern();
 
+/** Where one number of a line is, with its roll range: spans of the line by position and length. */
+struct RolledNumber
+{
+    qsizetype start = 0; // of the whole match, the range included
+    qsizetype end = 0;   // just after it
+    QStringView number;  // the signed number
+    bool hasRange = false;
+    QStringView lower;                // the range's lower end; empty without a range
+    std::optional<QStringView> upper; // its upper end, when the range has two
+};
+
+/**
+ * Every match of rolledNumberPattern() in the line, in order, as its global match finds them,
+ * by a hand scan that reads exactly what the pattern does: the parser reads every line so,
+ * where the pattern's match objects cost more than the rest of the line's work. Like the
+ * pattern, it finds nothing in a line that is not valid UTF-16 (a lone surrogate).
+ */
+QList<RolledNumber> rolledNumbers(QStringView line);
+
 /**
  * An advanced copy's roll range right after a number: the "(12-16)" of "+14(12-16)%", or the
  * one number of a fixed roll, the "(10)" of "+10(10) to Strength".
@@ -72,6 +92,14 @@ const QRegularExpression &rollRangePattern();
  * or after a blank when the word is several ("Raised Spiders (Animated Weapons-Holy Armaments)").
  */
 const QRegularExpression &wordRangePattern();
+
+/**
+ * Whether wordRangePattern() may match in the text: a "(" right before what may be a letter,
+ * with a "-" before the next ")". A quick test that passes by the rolled numbers' ranges
+ * ("+45(40-50)") and other parentheses without running the pattern; never false where the
+ * pattern matches.
+ */
+bool mayHoldWordRange(QStringView text);
 
 /** Two unsigned numbers joined by "-", as the game writes a damage range: "25-50" (groups 1 and 2). */
 const QRegularExpression &numberRangePattern();

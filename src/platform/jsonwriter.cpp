@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -52,8 +54,27 @@ void appendEscapedUtf8(QByteArray &out, QStringView text)
     }
 }
 
+// Keys and most values are plain ASCII: they are copied as they are, without a UTF-8 copy
+// of the text first.
+bool isPlainAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x80 && c != u'"' && c != u'\\';
+    });
+}
+
 void appendEscaped(QByteArray &out, QStringView text)
 {
+    if (isPlainAscii(text)) {
+        const qsizetype at = out.size();
+        out.resize(at + text.size() + 2);
+        char *to = out.data() + at;
+        *to++ = '"';
+        for (const QChar c : text)
+            *to++ = char(c.unicode());
+        *to = '"';
+        return;
+    }
     out.append('"');
     // A lone surrogate has no UTF-8 form (toUtf8() would write "?"); escaped, it reads back
     // as the same code unit, so a text always survives writing and reading.

@@ -34,6 +34,34 @@ TEST(JsonWriter, KeepsMemberOrderAndEscapesLikeJson)
               u"q\"b\\s/\n\t\x01\u00e9\u2014"_s);
 }
 
+// Plain ASCII texts are copied as they are, the others escaped: a text on either side of
+// each boundary is written as the escaping writes it.
+TEST(JsonWriter, PlainTextsAndEscapedOnesAlike)
+{
+    const struct
+    {
+        QString text;
+        QByteArray json;
+    } cases[] = {
+        {u""_s, "\"\""},
+        {u"explicit.stat_3299347043"_s, "\"explicit.stat_3299347043\""},
+        {u" ~\x7f"_s, "\" ~\x7f\""},
+        {u"a\x1f"_s, "\"a\\u001f\""},
+        {u"a\"b"_s, "\"a\\\"b\""},
+        {u"a\\b"_s, "\"a\\\\b\""},
+        {u"a\u0080"_s, "\"a\xC2\x80\""},
+        {u"Mj\u00f6lner"_s, "\"Mj\xC3\xB6lner\""},
+    };
+    for (const auto &c : cases) {
+        JsonWriter w;
+        w.beginArray().value(c.text).endArray();
+        EXPECT_EQ(w.data(), "[" + c.json + "]") << c.text.toStdString();
+        JsonWriter k;
+        k.beginObject().member(c.text, 1).endObject();
+        EXPECT_EQ(k.data(), "{" + c.json + ":1}") << c.text.toStdString();
+    }
+}
+
 TEST(JsonWriter, AnEndWithoutItsBeginIsCaught)
 {
     // Debug builds stop at the assertion; release builds leave the text as it was.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# clang-tidy (the checks in .clang-tidy) and clazy (Qt's own checks, levels 0 and 1) over every translation unit of src/ and tools/ in a build's compile
-# database. Any finding fails the run; each file's findings are printed under its name.
+# clang-tidy (the checks in .clang-tidy) and clazy (Qt's own checks, levels 0 and 1) over
+# every translation unit of src/ and tools/ in a build's compile database. Any finding fails
+# the run; each file's findings are printed under its name. About 9 CPU minutes: each tool
+# parses every file, Qt's headers included.
 #   scripts/static-analysis.sh [BUILD_DIR [FILE...]]
-# BUILD_DIR defaults to build/default (built first); FILEs narrow the run to those files.
+# BUILD_DIR (default build/default) must have been configured; FILEs narrow the run to them.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build="${1:-build/default}"

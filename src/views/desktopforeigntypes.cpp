@@ -13,7 +13,12 @@ public:
     bool open(const QUrl &) override { return false; }
 };
 
-NoUrlOpener s_noOpener;
+// Made on first use, as a program that never shows these services never needs it.
+UrlOpener *noOpener()
+{
+    static NoUrlOpener opener;
+    return &opener;
+}
 } // namespace
 
 // The engine deletes the inert services it asked for, never the program's.
@@ -22,7 +27,7 @@ UpdaterManager *UpdaterManagerForeign::create(QQmlEngine *, QJSEngine *)
     if (UpdaterManager *updater = ViewServices::get().updater)
         return ViewServices::keptByTheProgram(updater);
     // No feed: start() logs that updates are not configured and makes no updater.
-    return new UpdaterManager(nullptr, &s_noOpener, AppcastUpdater::Settings{});
+    return new UpdaterManager(nullptr, noOpener(), AppcastUpdater::Settings{});
 }
 
 DonationService *DonationServiceForeign::create(QQmlEngine *, QJSEngine *)
@@ -30,5 +35,5 @@ DonationService *DonationServiceForeign::create(QQmlEngine *, QJSEngine *)
     if (DonationService *donation = ViewServices::get().donation)
         return ViewServices::keptByTheProgram(donation);
     // No default page: the button is hidden.
-    return new DonationService(nullptr, &s_noOpener, DonationService::Settings{});
+    return new DonationService(nullptr, noOpener(), DonationService::Settings{});
 }

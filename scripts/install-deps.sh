@@ -15,6 +15,8 @@ packages=(
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qttest libgl1-mesa-dri
     fonts-material-design-icons-iconfont fonts-vollkorn libxcb1-dev
+    # sellers' names in Korean, Chinese and Japanese (the window falls back to it through fontconfig)
+    fonts-wqy-microhei
     # the clipboard on X11 (XFixes) and through the Wayland compositor (wayland-scanner)
     libxcb-xfixes0-dev libwayland-dev
     # tests and benchmarks (valgrind: the instruction budgets of bench/instructions.sh)

@@ -34,9 +34,9 @@ AppViewModel::AppViewModel(const PoEDatabase &database,
     : QObject(parent), m_database(database), m_tradeRepository(std::move(tradeRepository)),
       m_leagueRepository(std::move(leagueRepository)), m_clipboardPoller(clipboardPoller),
       m_urlOpener(urlOpener), m_filters(new SearchFilterState(this)),
-      m_priceListings(new PriceListingModel(this)), m_availableLeagues(new LeagueListModel(this)),
-      m_modifiers(new ModifierListModel(this)), m_selectedLeagueId(LeagueOption::standard()),
-      m_rateLimitCountdown(new QTimer(this))
+      m_priceListings(new PriceListingModel(this)), m_summary(new PriceSummaryState(this)),
+      m_availableLeagues(new LeagueListModel(this)), m_modifiers(new ModifierListModel(this)),
+      m_selectedLeagueId(LeagueOption::standard()), m_rateLimitCountdown(new QTimer(this))
 {
     m_rateLimitCountdown->setInterval(1000);
     connect(m_rateLimitCountdown, &QTimer::timeout, this, &AppViewModel::updateRateLimitStatus);
@@ -187,6 +187,7 @@ void AppViewModel::handleNewItem(const ParsedItem &item)
     setDisabledModifierTradeIds(result.disabledModifierTradeIds);
 
     m_priceListings->setListings({});
+    m_summary->setSummary(std::nullopt);
     setErrorMessage(std::nullopt);
     setLastQueryId(std::nullopt);
     setTotalResultsCount(0);
@@ -301,6 +302,7 @@ void AppViewModel::performSearch()
     setIsSearching(true);
     setErrorMessage(std::nullopt);
     m_priceListings->setListings({});
+    m_summary->setSummary(std::nullopt);
     m_activeSearch = CancellationToken();
     watchRateLimitWaits(*m_activeSearch);
     QCoro::connect(runSearch(*m_currentItem, m_filters->toSearchOptions(), *m_activeSearch), this, [] {});
@@ -326,6 +328,16 @@ QCoro::Task<> AppViewModel::runSearch(ParsedItem item, SearchOptions options, Ca
             setErrorMessage(u"No listings found."_s);
         else
             m_priceListings->setListings(std::move(result->listings));
+        // The summary follows the listings shown; it may wait for the divine rate first.
+        const auto source = bulk ? PriceSummary::Source::Exchange : PriceSummary::Source::Listings;
+        if (PriceSummary::anyCounted(m_priceListings->listings(), source)) {
+            const TaskOutcome<std::optional<double>> rate =
+                co_await captureOutcome(repository->divineInChaos(league, cancel));
+            if (cancel.isCancelled())
+                co_return;
+            m_summary->setSummary(
+                PriceSummary::of(m_priceListings->listings(), rate.value.value_or(std::nullopt), source));
+        }
         Q_EMIT searchFinished(true);
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "app/leaguelistmodel.h"
 #include "app/modifierlistmodel.h"
 #include "app/pricelistingmodel.h"
+#include "app/pricesummarystate.h"
 #include "app/searchfilterstate.h"
 #include "parsing/parseditem.h"
 #include "trade/cancellation.h"
@@ -37,6 +38,8 @@ class AppViewModel : public QObject
     Q_OBJECT
     Q_PROPERTY(SearchFilterState *filters READ filters CONSTANT)
     Q_PROPERTY(PriceListingModel *priceListings READ priceListings CONSTANT)
+    /** What the listings of the last search say the item is worth; empty until they are in. */
+    Q_PROPERTY(PriceSummaryState *summary READ summary CONSTANT)
     Q_PROPERTY(LeagueListModel *availableLeagues READ availableLeagues CONSTANT)
     Q_PROPERTY(ModifierListModel *modifiers READ modifiers CONSTANT)
 
@@ -81,6 +84,7 @@ public:
 
     SearchFilterState *filters() const { return m_filters; }
     PriceListingModel *priceListings() const { return m_priceListings; }
+    PriceSummaryState *summary() const { return m_summary; }
     LeagueListModel *availableLeagues() const { return m_availableLeagues; }
     ModifierListModel *modifiers() const { return m_modifiers; }
 
@@ -173,7 +177,8 @@ Q_SIGNALS:
     void clipboardNoticeChanged();
     /**
      * A search ended and its outcome is in the properties: listings (or "No listings found.")
-     * when it succeeded, the failure's text in errorMessage otherwise. Not sent when cancelled.
+     * and their summary when it succeeded, the failure's text in errorMessage otherwise. Not
+     * sent when cancelled.
      */
     void searchFinished(bool succeeded);
 
@@ -233,6 +238,7 @@ private:
 
     SearchFilterState *m_filters;
     PriceListingModel *m_priceListings;
+    PriceSummaryState *m_summary;
     LeagueListModel *m_availableLeagues;
     ModifierListModel *m_modifiers;
 

@@ -16,20 +16,39 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// The repository keeps the divine rate, so one run asks for it once for all its items.
+std::optional<PriceSummary> summarize(PoETradeRepository &repository, const QString &league,
+                                      const TradeResult &result, bool bulk, const QString &context)
+{
+    const auto source = bulk ? PriceSummary::Source::Exchange : PriceSummary::Source::Listings;
+    if (!PriceSummary::anyCounted(result.listings, source))
+        return std::nullopt;
+    const std::optional<std::optional<double>> rate = Cli::awaitTrade(
+        [&](CancellationToken token) { return repository.divineInChaos(league, token); }, context);
+    return PriceSummary::of(result.listings, rate.value_or(std::nullopt), source);
+}
+} // namespace
+
 int runPrice(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Prices copied items on the trade service, one after another: the cheapest listings of "
         u"each item's first search, with the total found and the search's address on the trade "
-        u"site. Searches keep to the trade site's rate limits, waiting when they must. Exits with "
-        u"5 when the trade service fails for an item, 3 when a text is not an item."_s);
+        u"site, and above them the typical price of the cheapest sellers. Divine prices are counted "
+        u"in chaos at the currency exchange's rate, asked once for all the items. Searches keep to "
+        u"the trade site's rate limits, waiting when they must. Exits with 5 when the trade service "
+        u"fails for an item, 3 when a text is not an item."_s);
     Cli::addCommonOptions(parser);
     parser.addOption(
         {u"league"_s, u"Search in LEAGUE (default: the trade service's default league)."_s, u"LEAGUE"_s});
     parser.addOptions(Cli::searchFlagOptions());
     parser.addOption({u"json"_s, u"Print each result as JSON on its own line: {\"queryId\", \"total\", "
-                                 u"\"listings\"}, or null when the item could not be priced."_s});
+                                 u"\"listings\", \"summary\"}, or null when the item could not be priced. "
+                                 u"The summary is {\"currency\", \"typical\", \"low\", \"high\", "
+                                 u"\"sellers\", \"thin\", \"divineInChaos\"}, or null when no listing "
+                                 u"counted."_s});
     parser.addPositionalArgument(
         u"FILE"_s, u"Item texts as the game copies them; standard input when none."_s, u"[FILE...]"_s);
     if (const auto exit = Cli::parseArguments(parser, u"price"_s, arguments))
@@ -86,14 +105,17 @@ int runPrice(const QStringList &arguments)
             if (json)
                 Cli::out() << u"null\n"_s;
             exitCode = Cli::TradeServiceError;
-        } else if (json) {
-            Cli::out() << QString::fromUtf8(toJson(*result)) << u'\n';
+            Cli::out().flush();
+            continue;
+        }
+        const bool bulk = PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds);
+        const std::optional<PriceSummary> summary = summarize(repository, league, *result, bulk, context);
+        if (json) {
+            Cli::out() << QString::fromUtf8(toJson(*result, summary)) << u'\n';
         } else {
             if (printedTable)
                 Cli::out() << u'\n';
-            Cli::printPriceTable(
-                setup.item, league, *result,
-                PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds));
+            Cli::printPriceTable(setup.item, league, *result, bulk, summary);
             printedTable = true;
         }
         Cli::out().flush();

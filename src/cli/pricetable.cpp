@@ -3,26 +3,24 @@
 #include "cli/pricetable.h"
 
 #include "app/listingtext.h"
+#include "app/pricesummarytext.h"
 #include "cli/clicommon.h"
+#include "platform/terminaltext.h"
 #include "trade/listingage.h"
 #include "trade/poetradeurlbuilder.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString fit(const QString &text, int width)
-{
-    if (text.size() <= width)
-        return text.leftJustified(width);
-    return text.left(width - 1) + u'…';
-}
-} // namespace
+using TerminalText::fit;
 
-void Cli::printPriceTable(const ParsedItem &item, const QString &league, const TradeResult &result, bool bulk)
+void Cli::printPriceTable(const ParsedItem &item, const QString &league, const TradeResult &result, bool bulk,
+                          const std::optional<PriceSummary> &summary)
 {
     QTextStream &out = Cli::out();
     const QString title = QStringList({item.name, item.baseType.value_or(QString())}).join(u' ').trimmed();
     out << title << u" · "_s << league << u'\n';
+    if (summary)
+        out << PriceSummaryText::commandLine(*summary) << u'\n';
 
     if (result.listings.isEmpty()) {
         out << u"No listings found.\n"_s;

@@ -189,7 +189,8 @@ int runWatch(int argc, char **argv)
         }
         const TradeResult result{vm.lastQueryId().value_or(QString()), vm.totalResultsCount(),
                                  vm.priceListings()->listings()};
-        Cli::printPriceTable(*vm.currentItem(), vm.selectedLeagueId(), result, vm.lastSearchWasBulk());
+        Cli::printPriceTable(*vm.currentItem(), vm.selectedLeagueId(), result, vm.lastSearchWasBulk(),
+                             vm.summary()->summary());
     });
 
     // Each wait once, as it starts; the window shows the countdown instead.

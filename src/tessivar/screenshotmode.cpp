@@ -35,7 +35,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Searches end at once, the way the scene says.
+// Searches end at once, the way the scene says; a divine is worth 160 chaos.
 class StagedTradeRepository : public PoETradeRepositoryType
 {
 public:
@@ -52,6 +52,10 @@ public:
                                              QSet<QString>, SearchOptions, CancellationToken) override
     {
         co_return QString();
+    }
+    QCoro::Task<std::optional<double>> divineInChaos(QString, CancellationToken) override
+    {
+        co_return 160.0; // what the scenes' divine prices are worth
     }
 };
 

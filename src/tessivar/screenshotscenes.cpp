@@ -255,6 +255,56 @@ void pricedBoots(ScreenshotStage &stage)
     stage.viewModel().performSearch();
 }
 
+// Boots worth over a divine, sold by sellers writing in Korean, Japanese and Chinese among
+// others: a bait, one seller twice, a price in mirrors and an offer that the summary leaves out.
+TradeResult bootsAbroad()
+{
+    const struct
+    {
+        std::optional<double> price;
+        const char16_t *currency;
+        const char16_t *character;
+    } rows[] = {
+        {5, u"chaos", u"BaitAndSwitch"},   {150, u"chaos", u"강철의기사"},
+        {1, u"divine", u"影の商人"},       {170, u"chaos", u"龙之商会"},
+        {1.1, u"divine", u"EmberWarden"},  {180, u"chaos", u"강철의기사"},
+        {1.2, u"divine", u"さくら交易所"}, {200, u"chaos", u"北风"},
+        {1, u"mirror", u"MirrorMerchant"}, {std::nullopt, u"", u"Quillbrand"},
+        {1.4, u"divine", u"Thornback"},    {1.5, u"divine", u"銀河鉄道"},
+        {260, u"chaos", u"Saltmarsh"},
+    };
+    TradeResult result{u"Kr4sT8"_s, 87, {}};
+    int index = 0;
+    for (const auto &row : rows) {
+        const QString character = QString::fromUtf16(row.character);
+        TradeFetchResult::ItemListing l =
+            listing(index, row.price, QString::fromUtf16(row.currency), character,
+                    index % 3 == 2 ? u"afk"_s : u"online"_s, 600 + index * 5400);
+        l.listing.account.name = character + u"#7"_s; // one account however often it lists
+        result.listings.append(l);
+        ++index;
+    }
+    return result;
+}
+
+void pricedBootsAbroad(ScreenshotStage &stage)
+{
+    stage.answerSearchesWith(bootsAbroad());
+    stage.copyItem(rareBoots);
+    stage.viewModel().performSearch();
+}
+
+// Two sellers only: the summary says so.
+void pricedBootsFewSellers(ScreenshotStage &stage)
+{
+    TradeResult result = bootsListings();
+    result.total = 2;
+    result.listings.resize(2);
+    stage.answerSearchesWith(result);
+    stage.copyItem(rareBoots);
+    stage.viewModel().performSearch();
+}
+
 } // namespace
 
 const QList<ScreenshotScene> &screenshotScenes()
@@ -266,6 +316,11 @@ const QList<ScreenshotScene> &screenshotScenes()
         {u"rare-wide-dark"_s, {1100, 700}, true, false, pricedBoots},
         {u"rare-wide-light"_s, {1100, 700}, false, false, pricedBoots},
         {u"rare-narrow"_s, {560, 800}, true, false, pricedBoots},
+        {u"summary-abroad-wide-dark"_s, {1100, 700}, true, false, pricedBootsAbroad},
+        {u"summary-abroad-wide-light"_s, {1100, 700}, false, false, pricedBootsAbroad},
+        {u"summary-abroad-narrow-dark"_s, {560, 800}, true, false, pricedBootsAbroad},
+        {u"summary-abroad-narrow-light"_s, {560, 800}, false, false, pricedBootsAbroad},
+        {u"summary-few-sellers"_s, {1100, 700}, true, false, pricedBootsFewSellers},
         {u"error-banner"_s,
          {1100, 700},
          true,

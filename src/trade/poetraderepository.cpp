@@ -84,8 +84,18 @@ QCoro::Task<QList<ItemListing>> fetchListingsInBatches(std::shared_ptr<PoETradeA
 
 PoETradeRepository::PoETradeRepository(std::shared_ptr<PoETradeAPIType> apiClient,
                                        const PoEDatabase &database)
-    : m_apiClient(std::move(apiClient)), m_database(database)
+    : m_apiClient(std::move(apiClient)), m_database(database), m_divineRate(m_apiClient)
 {}
+
+QCoro::Task<std::optional<double>> PoETradeRepositoryType::divineInChaos(QString, CancellationToken)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<double>> PoETradeRepository::divineInChaos(QString league, CancellationToken cancel)
+{
+    return m_divineRate.chaosPerDivine(std::move(league), std::move(cancel));
+}
 
 bool PoETradeRepository::usesBulkExchange(const ParsedItem &item, const QSet<QString> &disabledFilters)
 {

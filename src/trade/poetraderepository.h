@@ -4,6 +4,7 @@
 
 #include "parsing/parseditem.h"
 #include "trade/cancellation.h"
+#include "trade/divinerate.h"
 #include "trade/poetradeapitype.h"
 #include "trade/searchoptions.h"
 #include "trade/traderesult.h"
@@ -36,6 +37,13 @@ public:
     [[nodiscard]] virtual QCoro::Task<QString>
     createTargetedQuery(TradeFetchResult::ItemListing listing, ParsedItem originalItem, QString league,
                         QSet<QString> disabledFilters, SearchOptions options, CancellationToken cancel) = 0;
+    /**
+     * What a divine orb is worth in chaos in the league, for the summary of a price check;
+     * nullopt when unknown. Throws only CancelledError. A repository without a source of the
+     * rate knows none.
+     */
+    [[nodiscard]] virtual QCoro::Task<std::optional<double>> divineInChaos(QString league,
+                                                                           CancellationToken cancel);
 };
 
 class PoETradeRepository : public PoETradeRepositoryType
@@ -53,6 +61,8 @@ public:
     QCoro::Task<QString> createTargetedQuery(TradeFetchResult::ItemListing listing, ParsedItem originalItem,
                                              QString league, QSet<QString> disabledFilters,
                                              SearchOptions options, CancellationToken cancel) override;
+    /** From the bulk exchange, asked at most every half hour per league (DivineRate). */
+    QCoro::Task<std::optional<double>> divineInChaos(QString league, CancellationToken cancel) override;
 
     /** Whether the item is priced through the bulk exchange: exchangeable, a trade tag, no enabled stat. */
     static bool usesBulkExchange(const ParsedItem &item, const QSet<QString> &disabledFilters);
@@ -72,4 +82,5 @@ public:
 private:
     std::shared_ptr<PoETradeAPIType> m_apiClient;
     const PoEDatabase &m_database;
+    DivineRate m_divineRate;
 };

@@ -4,21 +4,40 @@
 
 #include "platform/jsonwriter.h"
 
-void writeJson(JsonWriter &w, const TradeResult &result)
+namespace {
+void writeMembers(JsonWriter &w, const TradeResult &result)
 {
-    w.beginObject()
-        .member(u"queryId", result.queryId)
-        .member(u"total", result.total)
-        .key(u"listings")
-        .beginArray();
+    w.member(u"queryId", result.queryId).member(u"total", result.total).key(u"listings").beginArray();
     for (const TradeFetchResult::ItemListing &listing : result.listings)
         writeJson(w, listing);
-    w.endArray().endObject();
+    w.endArray();
+}
+} // namespace
+
+void writeJson(JsonWriter &w, const TradeResult &result)
+{
+    w.beginObject();
+    writeMembers(w, result);
+    w.endObject();
 }
 
 QByteArray toJson(const TradeResult &result)
 {
     JsonWriter w;
     writeJson(w, result);
+    return w.take();
+}
+
+QByteArray toJson(const TradeResult &result, const std::optional<PriceSummary> &summary)
+{
+    JsonWriter w;
+    w.beginObject();
+    writeMembers(w, result);
+    w.key(u"summary");
+    if (summary)
+        writeJson(w, *summary);
+    else
+        w.null();
+    w.endObject();
     return w.take();
 }

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "trade/pricesummary.h"
 #include "trade/tradefetchresult.h"
 
 #include <QByteArray>
@@ -22,3 +23,5 @@ struct TradeResult
 /** {"queryId", "total", "listings": [listing...]}, listings as the fetch answer writes them. */
 void writeJson(JsonWriter &w, const TradeResult &result);
 QByteArray toJson(const TradeResult &result);
+/** The same object with "summary" last: the summary's object, or null when no listing counted. */
+QByteArray toJson(const TradeResult &result, const std::optional<PriceSummary> &summary);

@@ -30,6 +30,9 @@ Item {
         visible: !rules.showsNoListings
         spacing: 0
 
+        PriceSummaryView {
+            Layout.fillWidth: true
+        }
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 8

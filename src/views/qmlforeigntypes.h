@@ -9,6 +9,7 @@
 #include "app/leaguelistmodel.h"
 #include "app/modifierlistmodel.h"
 #include "app/pricelistingmodel.h"
+#include "app/pricesummarystate.h"
 #include "app/searchfilterstate.h"
 
 #include <QQmlEngine>
@@ -53,6 +54,14 @@ struct PriceListingModelForeign
     Q_GADGET
     QML_FOREIGN(PriceListingModel)
     QML_NAMED_ELEMENT(PriceListingModel)
+    QML_UNCREATABLE("Part of AppViewModel")
+};
+
+struct PriceSummaryStateForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PriceSummaryState)
+    QML_NAMED_ELEMENT(PriceSummaryState)
     QML_UNCREATABLE("Part of AppViewModel")
 };
 

@@ -23,6 +23,7 @@ QString Symbols::glyph(const QString &name)
         {u"checkmark.square.fill"_s, 0xe834},         // check_box
         {u"square"_s, 0xe835},                        // check_box_outline_blank
         {u"arrow.up.right.square"_s, 0xe89e},         // open_in_new
+        {u"coins"_s, 0xe8e0},                         // toll
     };
     const auto it = table.constFind(name);
     if (it == table.cend())

@@ -412,6 +412,72 @@ TEST_F(AppViewModelTest, NewItemCancelsTheRunningSearch)
     EXPECT_EQ(vm->lastQueryId(), std::nullopt);
 }
 
+TradeFetchResult::ItemListing sold(const QString &seller, double amount, const QString &currency = u"chaos"_s)
+{
+    TradeFetchResult::ItemListing l = listing(seller, amount);
+    l.listing.account.name = seller;
+    l.listing.price->currency = currency;
+    return l;
+}
+
+TEST_F(AppViewModelTest, TheSummaryFollowsTheListingsOnceTheDivineRateIsIn)
+{
+    vm->handleNewItem(rareItem());
+    trade->divineRate = 160;
+    trade->divineRateDelay = 100ms;
+    trade->push(result(u"q"_s, {sold(u"a"_s, 100), sold(u"b"_s, 1, u"divine"_s), sold(u"c"_s, 120),
+                                sold(u"d"_s, 1, u"mirror"_s)}));
+    QSignalSpy finished(vm.get(), &AppViewModel::searchFinished);
+    vm->performSearch();
+    ASSERT_TRUE(searchEnded());
+    // The listings are shown while the rate is still on its way.
+    EXPECT_EQ(vm->priceListings()->rowCount(), 4);
+    EXPECT_FALSE(vm->summary()->hasSummary());
+    EXPECT_TRUE(finished.isEmpty());
+
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(vm->summary()->text(), u"≈ 120 chaos · 3 sellers · 100–160"_s);
+    EXPECT_EQ(trade->divineRateCalls(), 1);
+
+    // A new search starts without the old summary; a new item too.
+    trade->push(result(u"q2"_s, {sold(u"a"_s, 100)}));
+    vm->performSearch();
+    EXPECT_FALSE(vm->summary()->hasSummary());
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 2; }));
+    EXPECT_EQ(vm->summary()->text(), u"≈ 100 chaos · 1 seller"_s);
+    vm->handleNewItem(rareItem());
+    EXPECT_FALSE(vm->summary()->hasSummary());
+}
+
+TEST_F(AppViewModelTest, ANewItemWhileTheRateIsAskedLeavesNoSummary)
+{
+    vm->handleNewItem(rareItem());
+    trade->divineRate = 160;
+    trade->divineRateDelay = 200ms;
+    trade->push(result(u"q"_s, {sold(u"a"_s, 100)}));
+    vm->performSearch();
+    ASSERT_TRUE(searchEnded());
+    ASSERT_TRUE(waitUntil([&] { return trade->divineRateCalls() == 1; }));
+    vm->handleNewItem(rareItem());
+    ASSERT_TRUE(waitUntil([&] { return trade->cancelledCount() == 1; }));
+    EXPECT_FALSE(vm->summary()->hasSummary());
+}
+
+TEST_F(AppViewModelTest, ListingsThatCannotCountAskForNoRateAndHaveNoSummary)
+{
+    vm->handleNewItem(rareItem());
+    trade->divineRate = 160;
+    TradeFetchResult::ItemListing offer = sold(u"b"_s, 1);
+    offer.listing.price.reset();
+    trade->push(result(u"q"_s, {sold(u"a"_s, 1, u"mirror"_s), offer}));
+    QSignalSpy finished(vm.get(), &AppViewModel::searchFinished);
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(vm->priceListings()->rowCount(), 2);
+    EXPECT_FALSE(vm->summary()->hasSummary());
+    EXPECT_EQ(trade->divineRateCalls(), 0);
+}
+
 TEST_F(AppViewModelTest, SearchUsesTheFiltersAndSwitchedOffIdsOfTheMoment)
 {
     vm->handleNewItem(rareItem());

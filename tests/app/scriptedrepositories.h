@@ -49,6 +49,11 @@ public:
     {
         m_targeted.push_back({std::move(outcome), delay});
     }
+    /** What divineInChaos() answers, after the delay, and how often it was asked (a cancelled one counts
+     * in cancelledCount() too). */
+    std::optional<double> divineRate;
+    std::chrono::milliseconds divineRateDelay{0};
+    int divineRateCalls() const { return m_divineRateCalls; }
     const QList<Call> &calls() const { return m_calls; }
     int targetedCount() const { return m_targetedCount; }
     int cancelledCount() const { return m_cancelled; }
@@ -88,6 +93,19 @@ public:
         co_return std::get<QString>(answer.outcome);
     }
 
+    QCoro::Task<std::optional<double>> divineInChaos(QString, CancellationToken cancel) override
+    {
+        ++m_divineRateCalls;
+        const std::optional<double> rate = divineRate;
+        try {
+            co_await waitUnlessCancelled(cancel, divineRateDelay);
+        } catch (const CancelledError &) {
+            ++m_cancelled;
+            throw;
+        }
+        co_return rate;
+    }
+
 private:
     std::deque<Answer> m_answers;
     struct Targeted
@@ -99,6 +117,7 @@ private:
     QList<Call> m_calls;
     int m_cancelled = 0;
     int m_targetedCount = 0;
+    int m_divineRateCalls = 0;
 };
 
 class ScriptedLeagueRepository : public LeagueRepositoryType

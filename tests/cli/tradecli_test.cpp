@@ -148,17 +148,19 @@ TEST_F(TradeCli, PricePrintsTheCheapestListingsOfARare)
     const ProcessRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Hardcore Mirage"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.lines();
-    ASSERT_EQ(lines.size(), 24) << r.out.toStdString();
+    ASSERT_EQ(lines.size(), 25) << r.out.toStdString();
     EXPECT_EQ(lines.at(0), "Storm Knuckle Two-Stone Ring · Hardcore Mirage");
-    EXPECT_EQ(lines.at(1).simplified(), "Price Seller Age iLvl");
-    EXPECT_EQ(lines.at(2).simplified(), "2.0 chaos EmberWarden (online) 25 seconds ago 84");
-    EXPECT_EQ(lines.at(3).simplified(), "5.0 chaos Quillbrand (afk) 1 minute ago 82");
-    EXPECT_EQ(lines.at(4).simplified(), "8.0 chaos Verdigris_Vow (offline) 12 minutes ago 79");
-    EXPECT_EQ(lines.at(6).simplified(),
+    // Eight sellers, each at its cheapest; 2 and 5 chaos are under half their median.
+    EXPECT_EQ(lines.at(1), "Typical price: 15.5 chaos (6 sellers, 8–23 chaos; 1 divine = 160 chaos)");
+    EXPECT_EQ(lines.at(2).simplified(), "Price Seller Age iLvl");
+    EXPECT_EQ(lines.at(3).simplified(), "2.0 chaos EmberWarden (online) 25 seconds ago 84");
+    EXPECT_EQ(lines.at(4).simplified(), "5.0 chaos Quillbrand (afk) 1 minute ago 82");
+    EXPECT_EQ(lines.at(5).simplified(), "8.0 chaos Verdigris_Vow (offline) 12 minutes ago 79");
+    EXPECT_EQ(lines.at(7).simplified(),
               "14.0 chaos sunder_and_sons#5106 (online) 1 day ago 75"); // no character name
-    EXPECT_EQ(lines.at(11).simplified(), "29.0 chaos Quillbrand (afk) 1 year ago 82");
-    EXPECT_EQ(lines.at(22), "20 of 1342 listings shown.");
-    EXPECT_TRUE(lines.at(23).startsWith("https://www.pathofexile.com/trade/search/Hardcore%20Mirage/"));
+    EXPECT_EQ(lines.at(12).simplified(), "29.0 chaos Quillbrand (afk) 1 year ago 82");
+    EXPECT_EQ(lines.at(23), "20 of 1342 listings shown.");
+    EXPECT_TRUE(lines.at(24).startsWith("https://www.pathofexile.com/trade/search/Hardcore%20Mirage/"));
 
     const QList<QJsonObject> searches = service().requests(u"/api/trade/search/");
     ASSERT_EQ(searches.size(), 1);
@@ -173,10 +175,12 @@ TEST_F(TradeCli, PriceOfAUniqueSearchesByNameInTheDefaultLeague)
     const ProcessRun r = run({u"price"_s, item(u"unique-belt"_s)});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.lines();
-    ASSERT_EQ(lines.size(), 7) << r.out.toStdString();
+    ASSERT_EQ(lines.size(), 8) << r.out.toStdString();
     EXPECT_EQ(lines.at(0), "Headhunter Leather Belt · Mirage");
-    EXPECT_EQ(lines.at(4).simplified(), "Offer Verdigris_Vow (offline) 12 minutes ago 79");
-    EXPECT_EQ(lines.at(5), "3 of 3 listings shown.");
+    EXPECT_EQ(lines.at(1),
+              "Typical price: 3.5 chaos (2 sellers, 2–5 chaos; 1 divine = 160 chaos). Few sellers.");
+    EXPECT_EQ(lines.at(5).simplified(), "Offer Verdigris_Vow (offline) 12 minutes ago 79");
+    EXPECT_EQ(lines.at(6), "3 of 3 listings shown.");
 
     const QList<QJsonObject> searches = service().requests(u"/api/trade/search/");
     ASSERT_EQ(searches.size(), 1);
@@ -191,20 +195,23 @@ TEST_F(TradeCli, PriceOfACurrencyStackListsUnitPricesAndStock)
     const ProcessRun r = run({u"price"_s, item(u"currency"_s), u"--league"_s, u"Mirage"_s, u"--offline"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.lines();
-    ASSERT_EQ(lines.size(), 10) << r.out.toStdString();
+    ASSERT_EQ(lines.size(), 11) << r.out.toStdString();
     EXPECT_EQ(lines.at(0), "Chaos Orb · Mirage");
-    EXPECT_EQ(lines.at(1).simplified(), "Price Seller Age Stock");
-    EXPECT_EQ(lines.at(2).simplified(), "0.1 divine IronLedger (online) 3 hours ago 400"); // 1 divine for 20
-    EXPECT_EQ(lines.at(3).simplified(), "9.0 chaos quietmarket#5502 (online) 1 day ago 120");
-    EXPECT_EQ(lines.at(4).simplified(),
+    // The median unit price of the six sellers with stock; the divine offer is 8 chaos a piece.
+    EXPECT_EQ(lines.at(1), "Typical price: 9.3 chaos (6 sellers, 8–12.5 chaos; 1 divine = 160 chaos)");
+    EXPECT_EQ(lines.at(2).simplified(), "Price Seller Age Stock");
+    EXPECT_EQ(lines.at(3).simplified(), "0.1 divine IronLedger (online) 3 hours ago 400"); // 1 divine for 20
+    EXPECT_EQ(lines.at(4).simplified(), "9.0 chaos quietmarket#5502 (online) 1 day ago 120");
+    EXPECT_EQ(lines.at(5).simplified(),
               "9.0 chaos HoneyScale (online) 12 minutes ago 9"); // same price, less stock
-    EXPECT_EQ(lines.at(5).simplified(), "9.5 chaos TallyMarks (afk) 1 minute ago 15"); // 19 chaos for 2
-    EXPECT_EQ(lines.at(8), "6 of 7 listings shown.");
-    EXPECT_TRUE(lines.at(9).startsWith("https://www.pathofexile.com/trade/exchange/Mirage/"));
+    EXPECT_EQ(lines.at(6).simplified(), "9.5 chaos TallyMarks (afk) 1 minute ago 15"); // 19 chaos for 2
+    EXPECT_EQ(lines.at(9), "6 of 7 listings shown.");
+    EXPECT_TRUE(lines.at(10).startsWith("https://www.pathofexile.com/trade/exchange/Mirage/"));
 
     const QList<QJsonObject> exchanges = service().requests(u"/api/trade/exchange/");
-    ASSERT_EQ(exchanges.size(), 1);
+    ASSERT_EQ(exchanges.size(), 2); // the stack's, then the divine rate's
     EXPECT_TRUE(exchanges.first().value(u"body").toString().contains(uR"("status":{"option":"any"})"));
+    EXPECT_TRUE(exchanges.at(1).value(u"body").toString().contains(uR"("want":["divine"])"));
 }
 
 TEST_F(TradeCli, PriceAsJsonPrintsTheTradeResult)
@@ -222,6 +229,100 @@ TEST_F(TradeCli, PriceAsJsonPrintsTheTradeResult)
     EXPECT_EQ(listings.at(0)[u"item"][u"baseType"].toString(), u"Jewelled Foil");
 }
 
+// Chaos and divine prices, a bait, a seller twice, a listing in mirrors and one without a
+// price: the summary counts nine sellers between 40 and 80 chaos.
+const char *const mixedListings = R"({"search": {"results": 13,
+    "prices": [[5, "chaos"], [40, "chaos"], [0.3, "divine"], [50, "chaos"], [1, "mirror"], [55, "chaos"], null,
+               [0.4, "divine"], [45, "chaos"], [60, "chaos"], [70, "chaos"], [80, "chaos"], [52, "chaos"]],
+    "sellers": ["Lure#1", "Ash#2", "Birch#3", "Cedar#4", "Glass#5", "Dogwood#6", "Quiet#7", "Elm#8", "Ash#2",
+                "Fir#9", "Gorse#10", "Hazel#11", "Ivy#12"]}})";
+
+TEST_F(TradeCli, PriceSummarizesTheCheapestSellersAtTheExchangesDivineRate)
+{
+    QJsonObject script = QJsonDocument::fromJson(mixedListings).object();
+    ASSERT_TRUE(script.contains(u"search"));
+    service().setScript(script);
+    const ProcessRun text = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    ASSERT_GE(text.lines().size(), 3) << text.out.toStdString();
+    EXPECT_EQ(text.lines().at(1), "Typical price: 55 chaos (9 sellers, 40–80 chaos; 1 divine = 160 chaos)");
+    EXPECT_EQ(text.lines().at(2).simplified(), "Price Seller Age iLvl");
+    EXPECT_EQ(text.lines().size(), 18) << "every listing stays in the table";
+
+    // The rate comes from the exchange: chaos offered for divine in the same league.
+    const QList<QJsonObject> exchanges = service().requests(u"/api/trade/exchange/");
+    ASSERT_EQ(exchanges.size(), 1);
+    EXPECT_EQ(exchanges.first().value(u"path").toString(), u"/api/trade/exchange/Mirage");
+    EXPECT_TRUE(
+        exchanges.first().value(u"body").toString().contains(uR"("have":["chaos"],"want":["divine"])"));
+
+    service().setScript(script);
+    const ProcessRun json = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s, u"--json"_s});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(json.out).object();
+    EXPECT_EQ(result.value(u"listings").toArray().size(), 13);
+    EXPECT_EQ(
+        result.value(u"summary").toObject(),
+        QJsonDocument::fromJson(R"({"currency": "chaos", "typical": 55, "low": 40, "high": 80, "sellers": 9,
+                                          "thin": false, "divineInChaos": 160})")
+            .object());
+}
+
+TEST_F(TradeCli, PriceWithoutTheDivineRateCountsTheCurrencyMostListingsUse)
+{
+    // The exchange fails: the item is priced all the same, its divine listings left out.
+    QJsonObject script = QJsonDocument::fromJson(mixedListings).object();
+    ASSERT_TRUE(script.contains(u"search"));
+    script.insert(u"exchange"_s, QJsonDocument::fromJson(R"({"failOn": {"1": {"status": 500}}})").object());
+    service().setScript(script);
+    const ProcessRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s, u"--json"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(result.value(u"listings").toArray().size(), 13);
+    EXPECT_EQ(
+        result.value(u"summary").toObject(),
+        QJsonDocument::fromJson(R"({"currency": "chaos", "typical": 55, "low": 40, "high": 80, "sellers": 7,
+                                          "thin": false, "divineInChaos": null})")
+            .object());
+    EXPECT_EQ(service().requests(u"/api/trade/exchange/").size(), 1);
+}
+
+TEST_F(TradeCli, PriceSaysWhenTheSummaryRestsOnFewSellersAndGivesNoneWithoutAPrice)
+{
+    service().setScript(QJsonDocument::fromJson(R"({"search": {"results": 2}})").object());
+    const ProcessRun thin = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
+    ASSERT_EQ(thin.exitCode, 0) << thin.err.toStdString();
+    ASSERT_GE(thin.lines().size(), 2);
+    EXPECT_EQ(thin.lines().at(1),
+              "Typical price: 3.5 chaos (2 sellers, 2–5 chaos; 1 divine = 160 chaos). Few sellers.");
+
+    // Nothing to count: no summary, and no question for the rate.
+    service().setScript(
+        QJsonDocument::fromJson(R"({"search": {"results": 2, "withoutPrice": [0, 1]}})").object());
+    const ProcessRun none = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s, u"--json"_s});
+    ASSERT_EQ(none.exitCode, 0) << none.err.toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(none.out).object();
+    EXPECT_TRUE(result.contains(u"summary"));
+    EXPECT_TRUE(result.value(u"summary").isNull());
+    EXPECT_TRUE(service().requests(u"/api/trade/exchange/").isEmpty());
+}
+
+TEST_F(TradeCli, PriceAlignsSellersByTheColumnsTheirNamesTake)
+{
+    service().setScript(QJsonDocument::fromJson(R"({"search": {"results": 2,
+        "sellers": ["강철의기사#1", "EmberWarden#2"]}})")
+                            .object());
+    const ProcessRun r = run({u"price"_s, item(u"rare-ring"_s), u"--league"_s, u"Mirage"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_GE(r.lines().size(), 5) << r.out.toStdString();
+    // Five Hangul syllables take ten columns: the age column starts where it does below.
+    const QString wide = QString::fromUtf8(r.lines().at(3));
+    const QString narrow = QString::fromUtf8(r.lines().at(4));
+    EXPECT_TRUE(wide.startsWith(u"2.0 chaos       강철의기사 (online)"_s)) << wide.toStdString();
+    EXPECT_EQ(wide.indexOf(u"25 seconds ago"_s) + 5, narrow.indexOf(u"1 minute ago"_s))
+        << r.out.toStdString();
+}
+
 TEST_F(TradeCli, PriceShowsRetryWaitsWhileItWaits)
 {
     service().setScript(QJsonDocument::fromJson(R"({"search": {"rateLimited": 1, "results": 2}})").object());
@@ -229,7 +330,7 @@ TEST_F(TradeCli, PriceShowsRetryWaitsWhileItWaits)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.err, "tessivar-cli: Rate limit exceeded on search. Retrying in 1.000000s (Attempt 1/3)\n"
                      "tessivar-cli: Waiting 1 s for the trade site's rate limit\n");
-    EXPECT_EQ(r.lines().size(), 6);
+    EXPECT_EQ(r.lines().size(), 7);
 }
 
 TEST_F(TradeCli, PriceOfSeveralItemsKeepsToTheTradeSitesRateLimit)
@@ -249,6 +350,10 @@ TEST_F(TradeCli, PriceOfSeveralItemsKeepsToTheTradeSitesRateLimit)
     ASSERT_EQ(searches.size(), 5);
     EXPECT_TRUE(searches.at(1).value(u"body").toString().contains(u"Headhunter"));
     EXPECT_GE(searches.at(2).value(u"atMs").toInteger() - searches.at(0).value(u"atMs").toInteger(), 4000);
+    // The divine rate is asked once for all five.
+    EXPECT_EQ(service().requests(u"/api/trade/exchange/").size(), 1);
+    for (const QByteArray &line : r.lines())
+        EXPECT_EQ(QJsonDocument::fromJson(line).object().value(u"summary")[u"divineInChaos"].toDouble(), 160);
     EXPECT_FALSE(r.err.contains("Rate limit exceeded")) << r.err.toStdString();
     EXPECT_TRUE(QRegularExpression(u"^(tessivar-cli: Waiting [1-4] s for the trade site's rate limit\\n)+$"_s)
                     .match(QString::fromUtf8(r.err))

@@ -38,5 +38,6 @@ wait_for "listings shown" "$work/out" 300
 grep -q "^Doom Knuckle (Two-Stone Ring)" "$work/out" || fail "the copied item's name was not printed"
 grep -q "+56 to maximum Life" "$work/out" || fail "the enabled filters were not printed"
 grep -q "20 of 1342 listings shown." "$work/out" || fail "no price table"
+grep -q "^Typical price: 15.5 chaos (6 sellers, 8–23 chaos; 1 divine = 160 chaos)$" "$work/out" || fail "no summary line"
 grep -q "/trade/search/Mirage/" "$work/out" || fail "no trade site address"
 echo "PASS"

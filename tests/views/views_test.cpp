@@ -160,6 +160,41 @@ TEST_F(MainWindow, RowsShowPricesOffersAndTheFourthColumn)
     EXPECT_EQ(textOf(u"fourthColumn"_s), u"Stock"_s);
 }
 
+TEST_F(MainWindow, TheSummaryLineShowsWholeAboveTheTableInBothLayouts)
+{
+    copy(rareItem());
+    trade->divineRate = 160;
+    TradeResult result = listings(11, 11); // ten sellers from 3 to 12 chaos, and one offer
+    for (qsizetype i = 0; i + 1 < result.listings.size(); ++i)
+        result.listings[i].listing.price->amount = 150 + 11 * double(i);
+    trade->push(result);
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return vm->summary()->hasSummary(); }));
+    EXPECT_EQ(vm->summary()->text(), u"≈ 1.2 divine · 10 sellers · 0.94–1.6"_s);
+
+    for (int width : {1100, 560}) {
+        ASSERT_TRUE(resizeContent(width, 800));
+        QList<QQuickItem *> lines = findItems(window->contentItem(), u"summaryText"_s);
+        lines.removeIf([](QQuickItem *item) { return !item->isVisible(); });
+        ASSERT_EQ(lines.size(), 1) << width;
+        EXPECT_EQ(lines.first()->property("text").toString(), vm->summary()->text()) << width;
+        EXPECT_FALSE(lines.first()->property("truncated").toBool()) << width;
+        EXPECT_FALSE(shows(u"summaryCaveat"_s)) << width;
+    }
+
+    trade->push(listings(3, 3)); // two sellers
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return vm->summary()->hasSummary(); }));
+    EXPECT_TRUE(shows(u"summaryCaveat"_s));
+    EXPECT_EQ(textOf(u"summaryCaveat"_s), u"Few sellers"_s);
+
+    trade->push(listings(1, 1)); // only an offer: no line at all
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([this] { return !vm->isSearching(); }));
+    EXPECT_FALSE(vm->summary()->hasSummary());
+    EXPECT_FALSE(shows(u"priceSummary"_s));
+}
+
 TEST_F(MainWindow, LongNamesAreCutToTheirColumn)
 {
     const QString longName(400, u'W');

@@ -65,7 +65,7 @@ QSet<int> positions(const QJsonValue &value)
 
 Answers::Answers()
     : m_listingTemplates(readFixture(u"listings.json"_s)), m_leagues(readFixture(u"leagues.json"_s)),
-      m_bulkOffers(readFixture(u"exchange.json"_s))
+      m_bulkOffers(readFixture(u"exchange.json"_s)), m_divineOffers(readFixture(u"divine.json"_s))
 {}
 
 void Answers::reset()
@@ -163,13 +163,30 @@ Answer Answers::search(const QString &league, const QByteArray &body, const QJso
 
     QJsonArray ids;
     const QSet<int> withoutPrice = positions(options.value(u"withoutPrice"));
+    const QJsonArray prices = options.value(u"prices").toArray();
+    const QJsonArray sellers = options.value(u"sellers").toArray();
     for (int i = 0; i < results; ++i) {
         QJsonObject listing = makeListing(queryId, i, league, query);
-        if (withoutPrice.contains(i)) {
-            QJsonObject details = listing.value(u"listing").toObject();
-            details.remove(u"price"_s);
-            listing.insert(u"listing"_s, details);
+        QJsonObject details = listing.value(u"listing").toObject();
+        if (i < prices.size()) {
+            // [amount, currency], or null for a listing without a price.
+            const QJsonArray price = prices.at(i).toArray();
+            if (price.size() == 2)
+                details.insert(u"price"_s, QJsonObject{{u"type"_s, u"~price"_s},
+                                                       {u"amount"_s, price.at(0)},
+                                                       {u"currency"_s, price.at(1)}});
+            else
+                details.remove(u"price"_s);
         }
+        if (withoutPrice.contains(i))
+            details.remove(u"price"_s);
+        if (i < sellers.size()) {
+            QJsonObject account = details.value(u"account").toObject();
+            account.insert(u"name"_s, sellers.at(i).toString());
+            account.insert(u"lastCharacterName"_s, sellers.at(i).toString().section(u'#', 0, 0));
+            details.insert(u"account"_s, account);
+        }
+        listing.insert(u"listing"_s, details);
         const QString id = listing.value(u"id").toString();
         ids.append(id);
         m_listings.insert(id, listing);
@@ -229,8 +246,9 @@ Answer Answers::exchange(const QString &league, const QByteArray &body, const QJ
 
     const QString wanted = want.first().toString();
     const QString queryId = nextQueryId();
-    const QJsonArray entries =
-        options.contains(u"offers") ? options.value(u"offers").toArray() : m_bulkOffers;
+    const QJsonArray entries = options.contains(u"offers") ? options.value(u"offers").toArray()
+                               : wanted == u"divine"       ? m_divineOffers
+                                                           : m_bulkOffers;
     QJsonObject result;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();

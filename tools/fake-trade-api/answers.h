@@ -20,8 +20,9 @@ struct Answer
 
 /**
  * Makes the trade service's answers from the fixture listings, leagues and bulk offers:
- * a search generates its listings (ids, ages and rising prices) and keeps them for the
- * fetches that follow. Deterministic: the same requests give the same answers.
+ * a search generates its listings (ids, ages and rising prices, or the prices and sellers the
+ * script gives) and keeps them for the fetches that follow; the exchange offers divine orbs
+ * for chaos from their own fixture. Deterministic: the same requests give the same answers.
  */
 class Answers
 {
@@ -47,6 +48,7 @@ private:
     QJsonArray m_listingTemplates;
     QJsonArray m_leagues;
     QJsonArray m_bulkOffers;
+    QJsonArray m_divineOffers;              // chaos asked for a divine orb
     QHash<QString, QJsonObject> m_listings; // by listing id, for the fetches
     int m_queries = 0;
 };

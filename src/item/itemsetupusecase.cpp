@@ -5,6 +5,8 @@
 #include "data/poedatabase.h"
 #include "data/resolvestat.h"
 #include "item/minrollcalculator.h"
+#include "item/pseudototals.h"
+#include "item/weapondps.h"
 #include "parsing/itemcategory.h"
 
 #include <QStringList>
@@ -106,8 +108,95 @@ void applyFlaskRules(ParsedItem &item)
     }
 }
 
+bool isOneOf(const std::optional<QString> &category, std::initializer_list<QStringView> names)
+{
+    return category && std::find(names.begin(), names.end(), *category) != names.end();
+}
+
+bool isRareWeapon(const ParsedItem &item)
+{
+    return item.rarity == ItemRarity::rare && item.category && ItemCategory::isWeapon(*item.category);
+}
+
+bool isRareArmour(const ParsedItem &item)
+{
+    return item.rarity == ItemRarity::rare && item.category && ItemCategory::isArmour(*item.category);
+}
+
+// Rares that traders compare by what they give: searched by their class, not their base.
+bool searchesByItemClass(const ParsedItem &item)
+{
+    return item.rarity == ItemRarity::rare && hasClassSearch(item.category);
+}
+
+// Rares whose resistances, life and mana are searched as the trade site's totals.
+bool searchesTotals(const ParsedItem &item)
+{
+    using namespace ItemCategory;
+    return isRareArmour(item) || (item.rarity == ItemRarity::rare &&
+                                  isOneOf(item.category, {ring, amulet, belt, jewel, abyssJewel}));
+}
+
+/**
+ * What a rare's first search asks for instead of single lines: totals (by reference), and
+ * the lines they or the item's own weapon and defence properties already count.
+ */
+struct SearchedInstead
+{
+    QList<QString> totals;
+    QSet<QString> lines;
+};
+
+bool hasHash(const ParsedStat &stat, QStringView hash)
+{
+    return std::any_of(stat.tradeId.cbegin(), stat.tradeId.cend(),
+                       [hash](const QString &id) { return id.endsWith(u'.' + hash.toString()); });
+}
+
+SearchedInstead searchedInstead(const ParsedItem &item, const QList<PseudoTotals::ItemTotal> &totals,
+                                bool weaponByDps, bool armourByDefences)
+{
+    using PseudoTotals::Total;
+    SearchedInstead out;
+    if (searchesTotals(item)) {
+        const auto totalOf = [&](Total which) {
+            const auto at =
+                std::find_if(totals.cbegin(), totals.cend(),
+                             [which](const PseudoTotals::ItemTotal &t) { return t.total == which; });
+            return at == totals.cend() ? nullptr : &*at;
+        };
+        // Life and mana totals replace their own line only when an attribute adds to them.
+        const auto take = [&](Total which, QStringView ownHash) {
+            const PseudoTotals::ItemTotal *total = totalOf(which);
+            if (!total)
+                return;
+            const bool withAttribute =
+                std::any_of(total->lines.cbegin(), total->lines.cend(),
+                            [ownHash](const ParsedStat *s) { return !hasHash(*s, ownHash); });
+            if (!ownHash.isEmpty() && !withAttribute)
+                return;
+            out.totals.append(PseudoTotals::pseudoStat(*total).statRef);
+            for (const ParsedStat *line : total->lines) {
+                if (ownHash.isEmpty() || hasHash(*line, ownHash))
+                    out.lines.insert(line->statRef);
+            }
+        };
+        take(Total::elementalResistance, {});
+        take(Total::life, u"stat_3299347043");
+        take(Total::mana, u"stat_1050105434");
+    }
+    for (const ParsedModifier &modifier : item.modifiers) {
+        for (const ParsedStat &stat : modifier.stats) {
+            if ((weaponByDps && PseudoTotals::isCountedByProperties(stat, true)) ||
+                (armourByDefences && PseudoTotals::isCountedByProperties(stat, false)))
+                out.lines.insert(stat.statRef);
+        }
+    }
+    return out;
+}
+
 // The references of the stats the search keeps.
-QSet<QString> enabledStatRefs(const ParsedItem &item)
+QSet<QString> enabledStatRefs(const ParsedItem &item, const SearchedInstead &instead)
 {
     QSet<QString> refs;
     if (item.exchangeable || item.category == ItemCategory::map)
@@ -125,17 +214,20 @@ QSet<QString> enabledStatRefs(const ParsedItem &item)
         static const QList<ModifierType> searched{ModifierType::fractured, ModifierType::explicit_,
                                                   ModifierType::implicit, ModifierType::enchant,
                                                   ModifierType::crafted};
-        QList<const ParsedStat *> kept;
+        // The totals first; then the lines that neither they nor the item's properties count.
+        QList<QString> kept = instead.totals;
         for (const ParsedModifier &modifier : item.modifiers) {
             if (!searched.contains(modifier.type))
                 continue;
-            for (const ParsedStat &stat : modifier.stats)
-                kept.append(&stat);
+            for (const ParsedStat &stat : modifier.stats) {
+                if (!instead.lines.contains(stat.statRef))
+                    kept.append(stat.statRef);
+            }
         }
         if (kept.size() >= 5)
             kept.resize(4);
-        for (const ParsedStat *stat : std::as_const(kept))
-            refs.insert(stat->statRef);
+        for (const QString &ref : std::as_const(kept))
+            refs.insert(ref);
         for (const ParsedModifier &modifier : item.modifiers) {
             for (const ParsedStat &stat : modifier.stats) {
                 if (stat.isNegated)
@@ -173,9 +265,9 @@ QSet<QString> enabledStatRefs(const ParsedItem &item)
     return refs;
 }
 
-QSet<QString> selectDisabledModifiers(ParsedItem &item)
+QSet<QString> selectDisabledModifiers(ParsedItem &item, const SearchedInstead &instead)
 {
-    const QSet<QString> enabled = enabledStatRefs(item);
+    const QSet<QString> enabled = enabledStatRefs(item, instead);
     QSet<QString> disabledIds;
     for (ParsedModifier &modifier : item.modifiers) {
         for (ParsedStat &stat : modifier.stats) {
@@ -188,7 +280,84 @@ QSet<QString> selectDisabledModifiers(ParsedItem &item)
     }
     return disabledIds;
 }
+// The totals go first, as a pseudo modifier of their own, for magic and rare items.
+void addPseudoTotals(ParsedItem &item, const QList<PseudoTotals::ItemTotal> &totals)
+{
+    if (totals.isEmpty())
+        return;
+    ParsedModifier pseudo{ModifierType::pseudo, {}};
+    for (const PseudoTotals::ItemTotal &total : totals)
+        pseudo.stats.append(PseudoTotals::pseudoStat(total));
+    item.modifiers.prepend(pseudo);
+}
+
+// A timeless jewel's number names the passives it changes: only that very number is the same jewel.
+void searchTimelessSeedExactly(ParsedItem &item)
+{
+    for (ParsedModifier &modifier : item.modifiers) {
+        for (ParsedStat &stat : modifier.stats) {
+            const bool isSeed =
+                std::any_of(stat.tradeId.cbegin(), stat.tradeId.cend(),
+                            [](const QString &id) { return id.contains(u".pseudo_timeless_jewel_"); });
+            if (isSeed && stat.roll)
+                stat.roll->min = stat.roll->max = stat.roll->value;
+        }
+    }
+}
+
+struct PropertyDefaults
+{
+    bool weaponByDps = false;
+    bool armourByDefences = false;
+};
+
+// A weapon's damage and speed and an armour piece's defences, each at the share of the item's
+// own value; a rare is searched by its physical or elemental DPS, and by every defence it has.
+PropertyDefaults setWeaponAndArmourFilters(SetupResult &result, const ParsedItem &item)
+{
+    using MinRollCalculator::percentageOf;
+    const auto share = [](const std::optional<double> &value) {
+        return value ? percentageOf(*value) : std::nullopt;
+    };
+    PropertyDefaults out;
+    if (item.category && ItemCategory::isWeapon(*item.category)) {
+        const std::optional<double> physical = WeaponDps::physical(item);
+        const std::optional<double> elemental = WeaponDps::elemental(item);
+        const std::optional<double> total = WeaponDps::total(item);
+        result.physicalDpsMin = share(physical);
+        result.elementalDpsMin = share(elemental);
+        result.totalDpsMin = share(total);
+        result.attacksPerSecondMin = share(item.weaponAS);
+        result.criticalChanceMin = share(item.weaponCRIT);
+        if (isRareWeapon(item) && total && *total > 0) {
+            const bool mostlyPhysical = physical.value_or(0) * 2 >= *total;
+            result.usePhysicalDps = mostlyPhysical && physical;
+            result.useElementalDps = !mostlyPhysical && elemental;
+            out.weaponByDps = result.usePhysicalDps || result.useElementalDps;
+        }
+    }
+    const auto defence = [&](const std::optional<qint64> &value, bool &use, std::optional<qint64> &min) {
+        if (!value)
+            return;
+        min = percentageOf(value);
+        use = isRareArmour(item);
+        out.armourByDefences = out.armourByDefences || use;
+    };
+    defence(item.armourAR, result.useArmour, result.armourMin);
+    defence(item.armourEV, result.useEvasion, result.evasionMin);
+    defence(item.armourES, result.useEnergyShield, result.energyShieldMin);
+    defence(item.armourWARD, result.useWard, result.wardMin);
+    defence(item.armourBLOCK, result.useBlock, result.blockMin);
+    return out;
+}
 } // namespace
+
+bool hasClassSearch(const std::optional<QString> &category)
+{
+    using namespace ItemCategory;
+    return category && (isWeapon(*category) || isArmour(*category) ||
+                        isOneOf(category, {ring, amulet, belt, jewel, abyssJewel}));
+}
 
 SetupResult setup(const PoEDatabase &db, const ParsedItem &item)
 {
@@ -205,11 +374,22 @@ SetupResult setup(const PoEDatabase &db, const ParsedItem &item)
     result.useWhiteSockets = item.sockets && item.sockets->white > 0;
     result.useCorrupted = !item.isCorrupted;
 
+    result.searchByItemClass = searchesByItemClass(item);
+    const PropertyDefaults properties = setWeaponAndArmourFilters(result, item);
+
+    const bool withTotals = item.rarity == ItemRarity::magic || item.rarity == ItemRarity::rare;
+    const QList<PseudoTotals::ItemTotal> totals =
+        withTotals ? PseudoTotals::totals(item) : QList<PseudoTotals::ItemTotal>{};
+    const SearchedInstead instead =
+        searchedInstead(item, totals, properties.weaponByDps, properties.armourByDefences);
+
     result.item = item;
+    addPseudoTotals(result.item, totals);
     MinRollCalculator::applyMinRoll(result.item);
+    searchTimelessSeedExactly(result.item);
     enrichFlaskHybridMod(db, result.item);
     applyFlaskRules(result.item);
-    result.disabledModifierTradeIds = selectDisabledModifiers(result.item);
+    result.disabledModifierTradeIds = selectDisabledModifiers(result.item, instead);
 
     result.shouldAutoSearch = item.rarity == ItemRarity::normal || item.rarity == ItemRarity::unique;
     const bool hasTier = item.mapInfo && item.mapInfo->tier;

@@ -29,4 +29,10 @@ struct SetupResult
  */
 SetupResult setup(const PoEDatabase &db, const ParsedItem &item);
 
+/**
+ * Items of this category can be searched by their class instead of their base: weapons,
+ * armour pieces, quivers, rings, amulets, belts and jewels. A rare one is, by default.
+ */
+bool hasClassSearch(const std::optional<QString> &category);
+
 } // namespace ItemSetupUseCase

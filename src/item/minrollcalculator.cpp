@@ -15,6 +15,11 @@ std::optional<qint64> percentageOf(std::optional<qint64> value, double percentag
     return wholeNumber(std::round(double(*value) * percentage)); // halves away from zero
 }
 
+std::optional<qint64> percentageOf(double value, double percentage)
+{
+    return wholeNumber(std::round(value * percentage));
+}
+
 void applyMinRoll(ParsedStat &stat)
 {
     if (!stat.roll || !stat.roll->bounds)

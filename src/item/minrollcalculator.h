@@ -14,6 +14,8 @@ namespace MinRollCalculator {
  * search bound; nullopt without a value or when the result is not a representable number.
  */
 std::optional<qint64> percentageOf(std::optional<qint64> value, double percentage = defaultMinRollPercentage);
+/** The same for a value with a fraction (a weapon's damage per second). */
+std::optional<qint64> percentageOf(double value, double percentage = defaultMinRollPercentage);
 
 /**
  * For every roll with known bounds: min = value × minRollPercentage (value ÷ percentage

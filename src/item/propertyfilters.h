@@ -11,7 +11,9 @@
  * written once: FLAG(name, Name) is a switch, BOUND(name, Name) an optional whole number.
  * The set-up's result and the search options declare them with TESSIVAR_DECLARE_FLAG and
  * TESSIVAR_DECLARE_BOUND; their JSON forms and the filter panel's properties are made from
- * the same list, so a filter added here reaches all of them.
+ * the same list, so a filter added here reaches all of them. searchByItemClass leaves the
+ * base type out of the search (the item's class alone); the weapon and defence values are
+ * the item's own properties (DPS, attacks per second, critical strike chance, armour, ...).
  */
 #define TESSIVAR_PROPERTY_FILTERS(FLAG, BOUND)                                                               \
     FLAG(useItemLevel, UseItemLevel)                                                                         \
@@ -28,7 +30,38 @@
     FLAG(useWhiteSockets, UseWhiteSockets)                                                                   \
     FLAG(useMapTier, UseMapTier)                                                                             \
     BOUND(mapTierMin, MapTierMin)                                                                            \
-    BOUND(mapTierMax, MapTierMax)
+    BOUND(mapTierMax, MapTierMax)                                                                            \
+    FLAG(searchByItemClass, SearchByItemClass)                                                               \
+    FLAG(usePhysicalDps, UsePhysicalDps)                                                                     \
+    BOUND(physicalDpsMin, PhysicalDpsMin)                                                                    \
+    BOUND(physicalDpsMax, PhysicalDpsMax)                                                                    \
+    FLAG(useElementalDps, UseElementalDps)                                                                   \
+    BOUND(elementalDpsMin, ElementalDpsMin)                                                                  \
+    BOUND(elementalDpsMax, ElementalDpsMax)                                                                  \
+    FLAG(useTotalDps, UseTotalDps)                                                                           \
+    BOUND(totalDpsMin, TotalDpsMin)                                                                          \
+    BOUND(totalDpsMax, TotalDpsMax)                                                                          \
+    FLAG(useAttacksPerSecond, UseAttacksPerSecond)                                                           \
+    BOUND(attacksPerSecondMin, AttacksPerSecondMin)                                                          \
+    BOUND(attacksPerSecondMax, AttacksPerSecondMax)                                                          \
+    FLAG(useCriticalChance, UseCriticalChance)                                                               \
+    BOUND(criticalChanceMin, CriticalChanceMin)                                                              \
+    BOUND(criticalChanceMax, CriticalChanceMax)                                                              \
+    FLAG(useArmour, UseArmour)                                                                               \
+    BOUND(armourMin, ArmourMin)                                                                              \
+    BOUND(armourMax, ArmourMax)                                                                              \
+    FLAG(useEvasion, UseEvasion)                                                                             \
+    BOUND(evasionMin, EvasionMin)                                                                            \
+    BOUND(evasionMax, EvasionMax)                                                                            \
+    FLAG(useEnergyShield, UseEnergyShield)                                                                   \
+    BOUND(energyShieldMin, EnergyShieldMin)                                                                  \
+    BOUND(energyShieldMax, EnergyShieldMax)                                                                  \
+    FLAG(useWard, UseWard)                                                                                   \
+    BOUND(wardMin, WardMin)                                                                                  \
+    BOUND(wardMax, WardMax)                                                                                  \
+    FLAG(useBlock, UseBlock)                                                                                 \
+    BOUND(blockMin, BlockMin)                                                                                \
+    BOUND(blockMax, BlockMax)
 
 #define TESSIVAR_DECLARE_FLAG(name, Name) bool name = false;
 #define TESSIVAR_DECLARE_BOUND(name, Name) std::optional<qint64> name;

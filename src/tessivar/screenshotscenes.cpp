@@ -83,6 +83,35 @@ const QString rareRing =
     u"--------\n"
     u"Fractured Item\n"_s;
 
+// A rare two-handed axe: its physical DPS is searched, not the local lines that make it.
+const QString rareAxe = u"Item Class: Two Hand Axes\n"
+                        u"Rarity: Rare\n"
+                        u"Cataclysm Splitter\n"
+                        u"Karui Chopper\n"
+                        u"--------\n"
+                        u"Two Handed Axe\n"
+                        u"Quality: +20% (augmented)\n"
+                        u"Physical Damage: 201-342 (augmented)\n"
+                        u"Elemental Damage: 3-6 (augmented)\n"
+                        u"Critical Strike Chance: 5.00%\n"
+                        u"Attacks per Second: 1.10 (augmented)\n"
+                        u"Weapon Range: 1.3 metres\n"
+                        u"--------\n"
+                        u"Item Level: 86\n"
+                        u"--------\n"
+                        u"{ Prefix Modifier \"Tyrannical\" (Tier: 2) \u2014 Damage, Physical, Attack }\n"
+                        u"138(135-154)% increased Physical Damage\n"
+                        u"{ Prefix Modifier \"Gleaming\" (Tier: 3) \u2014 Damage, Physical, Attack }\n"
+                        u"Adds 15(14-19) to 30(29-35) Physical Damage\n"
+                        u"{ Prefix Modifier \"Frosted\" (Tier: 10) \u2014 Damage, Elemental, Cold, Attack }\n"
+                        u"Adds 3(2-3) to 6(6-7) Cold Damage\n"
+                        u"{ Suffix Modifier \"of Celebration\" (Tier: 2) \u2014 Attack, Speed }\n"
+                        u"10(8-10)% increased Attack Speed\n"
+                        u"{ Suffix Modifier \"of the Lion\" (Tier: 6) \u2014 Attribute }\n"
+                        u"+25(23-27) to Strength\n"
+                        u"{ Suffix Modifier \"of Triumph\" (Tier: 1) \u2014 Life }\n"
+                        u"+13(11-14) Life gained on Kill\n"_s;
+
 const QString rareMap =
     u"Item Class: Maps\n"
     u"Rarity: Rare\n"
@@ -229,6 +258,13 @@ void ringPanel(ScreenshotStage &stage)
     vm.performSearch();
 }
 
+void weaponPanel(ScreenshotStage &stage)
+{
+    stage.answerSearchesWith(bootsListings());
+    stage.copyItem(rareAxe);
+    stage.viewModel().performSearch();
+}
+
 void mapPanel(ScreenshotStage &stage)
 {
     stage.answerSearchesWith(bootsListings());
@@ -349,6 +385,10 @@ const QList<ScreenshotScene> &screenshotScenes()
         {u"panel-ring-wide-light"_s, {1100, 760}, false, false, ringPanel},
         {u"panel-ring-narrow-dark"_s, {560, 900}, true, false, ringPanel},
         {u"panel-ring-narrow-light"_s, {560, 900}, false, false, ringPanel},
+        {u"panel-weapon-wide-dark"_s, {1100, 760}, true, false, weaponPanel},
+        {u"panel-weapon-wide-light"_s, {1100, 760}, false, false, weaponPanel},
+        {u"panel-weapon-narrow-dark"_s, {560, 900}, true, false, weaponPanel},
+        {u"panel-weapon-narrow-light"_s, {560, 900}, false, false, weaponPanel},
         {u"panel-map-wide-dark"_s, {1100, 700}, true, false, mapPanel},
         {u"panel-map-wide-light"_s, {1100, 700}, false, false, mapPanel},
         {u"panel-map-narrow-dark"_s, {560, 900}, true, false, mapPanel},

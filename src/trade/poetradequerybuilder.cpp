@@ -31,7 +31,8 @@ std::optional<QString> uniqueBaseRefName(const PoEDatabase &db, const QString &u
     return bases->first().refName;
 }
 
-void setNameAndType(const PoEDatabase &db, TradeQuery &query, const ParsedItem &item)
+void setNameAndType(const PoEDatabase &db, TradeQuery &query, const ParsedItem &item,
+                    const SearchOptions &options)
 {
     if (item.category == ItemCategory::map) {
         if (item.mapInfo && item.mapInfo->area && !item.mapInfo->area->isEmpty())
@@ -44,10 +45,10 @@ void setNameAndType(const PoEDatabase &db, TradeQuery &query, const ParsedItem &
     } else if (item.rarity == ItemRarity::unique) {
         query.name = item.name;
         query.type = uniqueBaseRefName(db, item.name).value_or(baseTypeOrName(item));
-    } else {
+    } else if (!options.searchByItemClass) {
         query.type = baseTypeOrName(item);
         query.typeDiscriminator = item.tradeDisc;
-    }
+    } // else the item's class alone, by the category filter
 }
 
 std::optional<TradeFilterValue> statValue(const ParsedStat &stat)
@@ -189,6 +190,42 @@ std::optional<TradeMiscFilters> miscFilters(const ParsedItem &item, const Search
     return TradeMiscFilters{detail};
 }
 
+std::optional<TradeWeaponFilters> weaponFilters(const SearchOptions &options)
+{
+    WeaponFilterDetail detail;
+    if (options.usePhysicalDps)
+        detail.pdps = range(options.physicalDpsMin, options.physicalDpsMax);
+    if (options.useElementalDps)
+        detail.edps = range(options.elementalDpsMin, options.elementalDpsMax);
+    if (options.useTotalDps)
+        detail.dps = range(options.totalDpsMin, options.totalDpsMax);
+    if (options.useAttacksPerSecond)
+        detail.aps = range(options.attacksPerSecondMin, options.attacksPerSecondMax);
+    if (options.useCriticalChance)
+        detail.crit = range(options.criticalChanceMin, options.criticalChanceMax);
+    if (detail == WeaponFilterDetail{})
+        return std::nullopt;
+    return TradeWeaponFilters{detail};
+}
+
+std::optional<TradeArmourFilters> armourFilters(const SearchOptions &options)
+{
+    ArmourFilterDetail detail;
+    if (options.useArmour)
+        detail.ar = range(options.armourMin, options.armourMax);
+    if (options.useEvasion)
+        detail.ev = range(options.evasionMin, options.evasionMax);
+    if (options.useEnergyShield)
+        detail.es = range(options.energyShieldMin, options.energyShieldMax);
+    if (options.useWard)
+        detail.ward = range(options.wardMin, options.wardMax);
+    if (options.useBlock)
+        detail.block = range(options.blockMin, options.blockMax);
+    if (detail == ArmourFilterDetail{})
+        return std::nullopt;
+    return TradeArmourFilters{detail};
+}
+
 std::optional<TradeListingFilters> tradeFilters(const SearchOptions &options)
 {
     TradeFilterDetail detail;
@@ -217,13 +254,15 @@ TradeQueryPayload PoETradeQueryBuilder::buildSearchBody(const PoEDatabase &db, c
                                                         const SearchOptions &options)
 {
     TradeQuery query;
-    setNameAndType(db, query, item);
+    setNameAndType(db, query, item, options);
     query.stats = statGroups(item, disabledModifierTradeIds);
     query.filters.type_filters = typeFilters(item);
     query.filters.socket_filters = socketFilters(item, options);
     query.filters.map_filters = mapFilters(item, options);
     query.filters.misc_filters = miscFilters(item, options);
     query.filters.trade_filters = tradeFilters(options);
+    query.filters.weapon_filters = weaponFilters(options);
+    query.filters.armour_filters = armourFilters(options);
     query.status = TradeStatus{statusOption(options)};
     return TradeQueryPayload{query, {{u"price"_s, u"asc"_s}}};
 }

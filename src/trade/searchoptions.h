@@ -34,7 +34,17 @@ class JsonWriter;
     FLAG(useMapPackSize, UseMapPackSize)                                                                     \
     BOUND(mapPackSizeMin, MapPackSizeMin)                                                                    \
     KEPT(mapPackSizeMax, MapPackSizeMax)                                                                     \
-    SHARE(mapPackSizePercentage, MapPackSizePercentage)
+    SHARE(mapPackSizePercentage, MapPackSizePercentage)                                                      \
+    SHARE(physicalDpsPercentage, PhysicalDpsPercentage)                                                      \
+    SHARE(elementalDpsPercentage, ElementalDpsPercentage)                                                    \
+    SHARE(totalDpsPercentage, TotalDpsPercentage)                                                            \
+    SHARE(attacksPerSecondPercentage, AttacksPerSecondPercentage)                                            \
+    SHARE(criticalChancePercentage, CriticalChancePercentage)                                                \
+    SHARE(armourPercentage, ArmourPercentage)                                                                \
+    SHARE(evasionPercentage, EvasionPercentage)                                                              \
+    SHARE(energyShieldPercentage, EnergyShieldPercentage)                                                    \
+    SHARE(wardPercentage, WardPercentage)                                                                    \
+    SHARE(blockPercentage, BlockPercentage)
 
 #define TESSIVAR_DECLARE_SHARE(name, Name) double name = defaultMinRollPercentage;
 

@@ -118,6 +118,28 @@ void writeJson(JsonWriter &w, const TypeFilterDetail &v)
     w.endObject();
 }
 
+void writeJson(JsonWriter &w, const WeaponFilterDetail &v)
+{
+    w.beginObject();
+    writeOptionalRecord(w, u"pdps", v.pdps);
+    writeOptionalRecord(w, u"edps", v.edps);
+    writeOptionalRecord(w, u"dps", v.dps);
+    writeOptionalRecord(w, u"aps", v.aps);
+    writeOptionalRecord(w, u"crit", v.crit);
+    w.endObject();
+}
+
+void writeJson(JsonWriter &w, const ArmourFilterDetail &v)
+{
+    w.beginObject();
+    writeOptionalRecord(w, u"ar", v.ar);
+    writeOptionalRecord(w, u"ev", v.ev);
+    writeOptionalRecord(w, u"es", v.es);
+    writeOptionalRecord(w, u"ward", v.ward);
+    writeOptionalRecord(w, u"block", v.block);
+    w.endObject();
+}
+
 void writeJson(JsonWriter &w, const TradeFilters &v)
 {
     w.beginObject();
@@ -126,6 +148,8 @@ void writeJson(JsonWriter &w, const TradeFilters &v)
     writeOptionalRecord(w, u"trade_filters", v.trade_filters);
     writeOptionalRecord(w, u"map_filters", v.map_filters);
     writeOptionalRecord(w, u"type_filters", v.type_filters);
+    writeOptionalRecord(w, u"weapon_filters", v.weapon_filters);
+    writeOptionalRecord(w, u"armour_filters", v.armour_filters);
     w.endObject();
 }
 
@@ -257,13 +281,30 @@ TypeFilterDetail TypeFilterDetail::fromJson(const QJsonObject &o, const QString 
             readOptional<TradeOptionFilter>(o, u"rarity", path)};
 }
 
+WeaponFilterDetail WeaponFilterDetail::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readOptional<TradeFilterValue>(o, u"pdps", path),
+            readOptional<TradeFilterValue>(o, u"edps", path), readOptional<TradeFilterValue>(o, u"dps", path),
+            readOptional<TradeFilterValue>(o, u"aps", path),
+            readOptional<TradeFilterValue>(o, u"crit", path)};
+}
+
+ArmourFilterDetail ArmourFilterDetail::fromJson(const QJsonObject &o, const QString &path)
+{
+    return {readOptional<TradeFilterValue>(o, u"ar", path), readOptional<TradeFilterValue>(o, u"ev", path),
+            readOptional<TradeFilterValue>(o, u"es", path), readOptional<TradeFilterValue>(o, u"ward", path),
+            readOptional<TradeFilterValue>(o, u"block", path)};
+}
+
 TradeFilters TradeFilters::fromJson(const QJsonObject &o, const QString &path)
 {
     return {readOptional<TradeSocketFilters>(o, u"socket_filters", path),
             readOptional<TradeMiscFilters>(o, u"misc_filters", path),
             readOptional<TradeListingFilters>(o, u"trade_filters", path),
             readOptional<TradeMapFilters>(o, u"map_filters", path),
-            readOptional<TradeTypeFilters>(o, u"type_filters", path)};
+            readOptional<TradeTypeFilters>(o, u"type_filters", path),
+            readOptional<TradeWeaponFilters>(o, u"weapon_filters", path),
+            readOptional<TradeArmourFilters>(o, u"armour_filters", path)};
 }
 
 TradeQuery TradeQuery::fromJson(const QJsonObject &o, const QString &path)

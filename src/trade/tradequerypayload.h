@@ -157,6 +157,34 @@ struct TypeFilterDetail
 
 using TradeTypeFilters = TradeFilterGroup<TypeFilterDetail>;
 
+/** A weapon's physical, elemental and total damage per second, attacks per second, critical strike chance. */
+struct WeaponFilterDetail
+{
+    std::optional<TradeFilterValue> pdps;
+    std::optional<TradeFilterValue> edps;
+    std::optional<TradeFilterValue> dps;
+    std::optional<TradeFilterValue> aps;
+    std::optional<TradeFilterValue> crit;
+    bool operator==(const WeaponFilterDetail &) const = default;
+    static WeaponFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+using TradeWeaponFilters = TradeFilterGroup<WeaponFilterDetail>;
+
+/** An armour piece's armour, evasion rating, energy shield, ward and chance to block. */
+struct ArmourFilterDetail
+{
+    std::optional<TradeFilterValue> ar;
+    std::optional<TradeFilterValue> ev;
+    std::optional<TradeFilterValue> es;
+    std::optional<TradeFilterValue> ward;
+    std::optional<TradeFilterValue> block;
+    bool operator==(const ArmourFilterDetail &) const = default;
+    static ArmourFilterDetail fromJson(const QJsonObject &o, const QString &path = {});
+};
+
+using TradeArmourFilters = TradeFilterGroup<ArmourFilterDetail>;
+
 /** Default-constructed: the empty filter set, written as {}. */
 struct TradeFilters
 {
@@ -165,6 +193,8 @@ struct TradeFilters
     std::optional<TradeListingFilters> trade_filters;
     std::optional<TradeMapFilters> map_filters;
     std::optional<TradeTypeFilters> type_filters;
+    std::optional<TradeWeaponFilters> weapon_filters = std::nullopt;
+    std::optional<TradeArmourFilters> armour_filters = std::nullopt;
     bool operator==(const TradeFilters &) const = default;
     static TradeFilters fromJson(const QJsonObject &o, const QString &path = {});
 };
@@ -204,6 +234,8 @@ void writeJson(JsonWriter &w, const AccountFilterInput &v);
 void writeJson(JsonWriter &w, const TradeFilterDetail &v);
 void writeJson(JsonWriter &w, const MapFilterDetail &v);
 void writeJson(JsonWriter &w, const TypeFilterDetail &v);
+void writeJson(JsonWriter &w, const WeaponFilterDetail &v);
+void writeJson(JsonWriter &w, const ArmourFilterDetail &v);
 void writeJson(JsonWriter &w, const TradeFilters &v);
 void writeJson(JsonWriter &w, const TradeQuery &v);
 void writeJson(JsonWriter &w, const TradeQueryPayload &v);

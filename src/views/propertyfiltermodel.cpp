@@ -3,7 +3,10 @@
 #include "views/propertyfiltermodel.h"
 
 #include "app/sliderpercentage.h"
+#include "item/itemsetupusecase.h"
 #include "item/minrollcalculator.h"
+#include "item/weapondps.h"
+#include "parsing/itemcategory.h"
 #include "platform/wholenumber.h"
 
 #include <QMetaProperty>
@@ -19,6 +22,7 @@ struct Flag
     const char *name;
     bool (Filters::*get)() const;
     void (Filters::*set)(bool);
+    bool inverted = false; // the row is ticked while the filter is off
 };
 struct Bound
 {
@@ -37,8 +41,8 @@ struct Share
  */
 struct PropertyRow
 {
-    std::optional<qint64> (*value)(const ParsedItem &);
-    QString (*label)(qint64 value);
+    std::optional<double> (*value)(const ParsedItem &);
+    QString (*label)(const ParsedItem &item, double value);
     Flag flag;
     Bound min;
     Bound max;
@@ -61,40 +65,121 @@ struct PropertyRow
         &Filters::name, &Filters::set##Name                                                                  \
     }
 
-std::optional<qint64> mapValue(const ParsedItem &item, std::optional<qint64> MapInfo::*field)
+std::optional<double> number(const std::optional<qint64> &value)
 {
-    return item.mapInfo ? (*item.mapInfo).*field : std::nullopt;
+    return value ? std::optional<double>(double(*value)) : std::nullopt;
+}
+
+std::optional<double> mapValue(const ParsedItem &item, std::optional<qint64> MapInfo::*field)
+{
+    return item.mapInfo ? number((*item.mapInfo).*field) : std::nullopt;
+}
+
+// The base row applies to the items the search can name by their class instead.
+std::optional<double> hasBaseChoice(const ParsedItem &item)
+{
+    const bool applies = item.baseType && item.rarity && item.rarity != ItemRarity::unique &&
+                         ItemSetupUseCase::hasClassSearch(item.category);
+    return applies ? std::optional<double>(1) : std::nullopt;
+}
+
+QString whole(double value)
+{
+    return QString::number(std::llround(value));
+}
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+QString twoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
 }
 
 // A new filter of the item needs one row here. Corruption has no number: its value is 1 when
 // the item is corrupted.
 const PropertyRow propertyRows[] = {
-    {[](const ParsedItem &i) { return i.isCorrupted ? std::optional<qint64>(1) : std::nullopt; },
-     [](qint64) { return u"Corrupted"_s; }, FLAG(useCorrupted, UseCorrupted), Bound{}, Bound{}, Share{}},
-    {[](const ParsedItem &i) { return i.sockets ? i.sockets->linked : std::nullopt; },
-     [](qint64 v) { return u"Sockets: %1L"_s.arg(v); }, FLAG(useSockets, UseSockets), Bound{}, Bound{},
-     Share{}},
-    {[](const ParsedItem &i) { return i.itemLevel; }, [](qint64 v) { return u"Item Level: %1"_s.arg(v); },
+    {[](const ParsedItem &i) { return i.isCorrupted ? std::optional<double>(1) : std::nullopt; },
+     [](const ParsedItem &, double) { return u"Corrupted"_s; }, FLAG(useCorrupted, UseCorrupted), Bound{},
+     Bound{}, Share{}},
+    {hasBaseChoice,
+     [](const ParsedItem &i, double) -> QString { return u"Base: "_s + i.baseType.value_or(QString()); },
+     Flag{"searchByItemClass", &Filters::searchByItemClass, &Filters::setSearchByItemClass, true}, Bound{},
+     Bound{}, Share{}},
+    {[](const ParsedItem &i) { return i.sockets ? number(i.sockets->linked) : std::nullopt; },
+     [](const ParsedItem &, double v) { return u"Sockets: %1L"_s.arg(whole(v)); },
+     FLAG(useSockets, UseSockets), Bound{}, Bound{}, Share{}},
+    {[](const ParsedItem &i) { return number(i.itemLevel); },
+     [](const ParsedItem &, double v) { return u"Item Level: %1"_s.arg(whole(v)); },
      FLAG(useItemLevel, UseItemLevel), BOUND(itemLevelMin, ItemLevelMin), BOUND(itemLevelMax, ItemLevelMax),
      SHARE(itemLevelPercentage, ItemLevelPercentage)},
-    {[](const ParsedItem &i) { return i.quality; }, [](qint64 v) { return u"Quality: +%1%"_s.arg(v); },
+    {[](const ParsedItem &i) { return number(i.quality); },
+     [](const ParsedItem &, double v) { return u"Quality: +%1%"_s.arg(whole(v)); },
      FLAG(useQuality, UseQuality), BOUND(qualityMin, QualityMin), BOUND(qualityMax, QualityMax),
      SHARE(qualityPercentage, QualityPercentage)},
-    {[](const ParsedItem &i) { return i.gemLevel; }, [](qint64 v) { return u"Gem Level: %1"_s.arg(v); },
+    {[](const ParsedItem &i) { return number(i.gemLevel); },
+     [](const ParsedItem &, double v) { return u"Gem Level: %1"_s.arg(whole(v)); },
      FLAG(useGemLevel, UseGemLevel), BOUND(gemLevelMin, GemLevelMin), BOUND(gemLevelMax, GemLevelMax),
      Share{}},
+    {WeaponDps::physical,
+     [](const ParsedItem &, double v) { return u"Physical DPS: %1"_s.arg(oneDecimal(v)); },
+     FLAG(usePhysicalDps, UsePhysicalDps), BOUND(physicalDpsMin, PhysicalDpsMin),
+     BOUND(physicalDpsMax, PhysicalDpsMax), SHARE(physicalDpsPercentage, PhysicalDpsPercentage)},
+    {WeaponDps::elemental,
+     [](const ParsedItem &, double v) { return u"Elemental DPS: %1"_s.arg(oneDecimal(v)); },
+     FLAG(useElementalDps, UseElementalDps), BOUND(elementalDpsMin, ElementalDpsMin),
+     BOUND(elementalDpsMax, ElementalDpsMax), SHARE(elementalDpsPercentage, ElementalDpsPercentage)},
+    {WeaponDps::total, [](const ParsedItem &, double v) { return u"Total DPS: %1"_s.arg(oneDecimal(v)); },
+     FLAG(useTotalDps, UseTotalDps), BOUND(totalDpsMin, TotalDpsMin), BOUND(totalDpsMax, TotalDpsMax),
+     SHARE(totalDpsPercentage, TotalDpsPercentage)},
+    {[](const ParsedItem &i) {
+         return i.category && ItemCategory::isWeapon(*i.category) ? i.weaponAS : std::nullopt;
+     },
+     [](const ParsedItem &, double v) { return u"Attacks per Second: %1"_s.arg(twoDecimals(v)); },
+     FLAG(useAttacksPerSecond, UseAttacksPerSecond), BOUND(attacksPerSecondMin, AttacksPerSecondMin),
+     BOUND(attacksPerSecondMax, AttacksPerSecondMax),
+     SHARE(attacksPerSecondPercentage, AttacksPerSecondPercentage)},
+    {[](const ParsedItem &i) {
+         return i.category && ItemCategory::isWeapon(*i.category) ? i.weaponCRIT : std::nullopt;
+     },
+     [](const ParsedItem &, double v) { return u"Critical Strike Chance: %1%"_s.arg(twoDecimals(v)); },
+     FLAG(useCriticalChance, UseCriticalChance), BOUND(criticalChanceMin, CriticalChanceMin),
+     BOUND(criticalChanceMax, CriticalChanceMax), SHARE(criticalChancePercentage, CriticalChancePercentage)},
+    {[](const ParsedItem &i) { return number(i.armourAR); },
+     [](const ParsedItem &, double v) { return u"Armour: %1"_s.arg(whole(v)); }, FLAG(useArmour, UseArmour),
+     BOUND(armourMin, ArmourMin), BOUND(armourMax, ArmourMax), SHARE(armourPercentage, ArmourPercentage)},
+    {[](const ParsedItem &i) { return number(i.armourEV); },
+     [](const ParsedItem &, double v) { return u"Evasion Rating: %1"_s.arg(whole(v)); },
+     FLAG(useEvasion, UseEvasion), BOUND(evasionMin, EvasionMin), BOUND(evasionMax, EvasionMax),
+     SHARE(evasionPercentage, EvasionPercentage)},
+    {[](const ParsedItem &i) { return number(i.armourES); },
+     [](const ParsedItem &, double v) { return u"Energy Shield: %1"_s.arg(whole(v)); },
+     FLAG(useEnergyShield, UseEnergyShield), BOUND(energyShieldMin, EnergyShieldMin),
+     BOUND(energyShieldMax, EnergyShieldMax), SHARE(energyShieldPercentage, EnergyShieldPercentage)},
+    {[](const ParsedItem &i) { return number(i.armourWARD); },
+     [](const ParsedItem &, double v) { return u"Ward: %1"_s.arg(whole(v)); }, FLAG(useWard, UseWard),
+     BOUND(wardMin, WardMin), BOUND(wardMax, WardMax), SHARE(wardPercentage, WardPercentage)},
+    {[](const ParsedItem &i) { return number(i.armourBLOCK); },
+     [](const ParsedItem &, double v) { return u"Chance to Block: %1%"_s.arg(whole(v)); },
+     FLAG(useBlock, UseBlock), BOUND(blockMin, BlockMin), BOUND(blockMax, BlockMax),
+     SHARE(blockPercentage, BlockPercentage)},
     {[](const ParsedItem &i) { return mapValue(i, &MapInfo::tier); },
-     [](qint64 v) { return u"Map Tier: %1"_s.arg(v); }, FLAG(useMapTier, UseMapTier),
-     BOUND(mapTierMin, MapTierMin), BOUND(mapTierMax, MapTierMax), Share{}},
+     [](const ParsedItem &, double v) { return u"Map Tier: %1"_s.arg(whole(v)); },
+     FLAG(useMapTier, UseMapTier), BOUND(mapTierMin, MapTierMin), BOUND(mapTierMax, MapTierMax), Share{}},
     {[](const ParsedItem &i) { return mapValue(i, &MapInfo::itemQuantity); },
-     [](qint64 v) { return u"Item Quantity: +%1%"_s.arg(v); }, FLAG(useMapQuantity, UseMapQuantity),
-     BOUND(mapQuantityMin, MapQuantityMin), Bound{}, SHARE(mapQuantityPercentage, MapQuantityPercentage)},
+     [](const ParsedItem &, double v) { return u"Item Quantity: +%1%"_s.arg(whole(v)); },
+     FLAG(useMapQuantity, UseMapQuantity), BOUND(mapQuantityMin, MapQuantityMin), Bound{},
+     SHARE(mapQuantityPercentage, MapQuantityPercentage)},
     {[](const ParsedItem &i) { return mapValue(i, &MapInfo::itemRarity); },
-     [](qint64 v) { return u"Item Rarity: +%1%"_s.arg(v); }, FLAG(useMapRarity, UseMapRarity),
-     BOUND(mapRarityMin, MapRarityMin), Bound{}, SHARE(mapRarityPercentage, MapRarityPercentage)},
+     [](const ParsedItem &, double v) { return u"Item Rarity: +%1%"_s.arg(whole(v)); },
+     FLAG(useMapRarity, UseMapRarity), BOUND(mapRarityMin, MapRarityMin), Bound{},
+     SHARE(mapRarityPercentage, MapRarityPercentage)},
     {[](const ParsedItem &i) { return mapValue(i, &MapInfo::packSize); },
-     [](qint64 v) { return u"Monster Pack Size: +%1%"_s.arg(v); }, FLAG(useMapPackSize, UseMapPackSize),
-     BOUND(mapPackSizeMin, MapPackSizeMin), Bound{}, SHARE(mapPackSizePercentage, MapPackSizePercentage)},
+     [](const ParsedItem &, double v) { return u"Monster Pack Size: +%1%"_s.arg(whole(v)); },
+     FLAG(useMapPackSize, UseMapPackSize), BOUND(mapPackSizeMin, MapPackSizeMin), Bound{},
+     SHARE(mapPackSizePercentage, MapPackSizePercentage)},
 };
 
 #undef FLAG
@@ -109,8 +194,8 @@ QString boundText(const std::optional<qint64> &value)
 /** The row's minimum as its slider's share of the item's value, as the item's set-up computes it. */
 void updateMinRoll(const PropertyRow &row, const ParsedItem &item, SearchFilterState &filters)
 {
-    if (const std::optional<qint64> value = row.value(item))
-        (filters.*row.min.set)(MinRollCalculator::percentageOf(value, (filters.*row.percentage.get)()));
+    if (const std::optional<double> value = row.value(item))
+        (filters.*row.min.set)(MinRollCalculator::percentageOf(*value, (filters.*row.percentage.get)()));
 }
 
 } // namespace
@@ -174,13 +259,14 @@ QVariant PropertyFilterModel::data(const QModelIndex &index, int role) const
         return QString::fromLatin1(row.flag.name);
     case Qt::DisplayRole:
     case LabelRole: {
-        const std::optional<qint64> value = row.value(*m_viewModel->currentItem());
-        return value ? row.label(*value) : QString();
+        const ParsedItem &item = *m_viewModel->currentItem();
+        const std::optional<double> value = row.value(item);
+        return value ? row.label(item, *value) : QString();
     }
     case CheckedRole:
-        return (filters.*row.flag.get)();
+        return (filters.*row.flag.get)() != row.flag.inverted;
     case ShowsFieldsRole:
-        return row.min.get && (filters.*row.flag.get)();
+        return row.min.get && (filters.*row.flag.get)() != row.flag.inverted;
     case HasMaxRole:
         return row.max.get != nullptr;
     case HasSliderRole:
@@ -206,7 +292,8 @@ bool PropertyFilterModel::setData(const QModelIndex &index, const QVariant &valu
     SearchFilterState &filters = *m_viewModel->filters();
     switch (role) {
     case CheckedRole:
-        (filters.*row.flag.set)(value.toBool()); // the bounds stay for when it is switched on again
+        // The bounds stay for when it is switched on again.
+        (filters.*row.flag.set)(value.toBool() != row.flag.inverted);
         return true;
     case MinTextRole:
     case MaxTextRole: {

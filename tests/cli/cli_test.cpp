@@ -4,9 +4,12 @@
 #include "common/printers.h"
 #include "common/processrun.h"
 #include "common/testitems.h"
+#include "common/testpaths.h"
 #include "parsing/itemtextlimit.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -168,6 +171,33 @@ TEST_F(Cli, UnreadableFileIsAUsageError)
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(r.err.contains("missing.txt")) << r.err.toStdString();
+}
+
+TEST_F(Cli, QueryOfRealRaresAsksForTotalsDpsAndDefencesOfTheirClass)
+{
+    TESSIVAR_SKIP_WITHOUT_SHARED_FIXTURES();
+    const QString items = TestPaths::sharedFixturesDir() + u"/items/"_s;
+    // A ring with three resistances, a two-handed axe and a helmet with armour, as copied in the game.
+    const ProcessRun r = runProcess(QString::fromUtf8(TESSIVAR_CLI_PATH),
+                                    {u"query"_s, items + u"078.txt"_s, items + u"054.txt"_s,
+                                     items + u"066.txt"_s, u"--data-dir"_s, TestPaths::generatedDataRoot()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QList<QByteArray> bodies = r.out.trimmed().split('\n');
+    ASSERT_EQ(bodies.size(), 3);
+    for (const QByteArray &body : bodies)
+        EXPECT_FALSE(QJsonDocument::fromJson(body).object().value(u"query").toObject().contains(u"type"))
+            << body.toStdString();
+    // +44% lightning, +20% fire and +10% cold: 74, searched from 59; not the lines themselves.
+    EXPECT_TRUE(
+        bodies[0].contains(R"({"id":"pseudo.pseudo_total_elemental_resistance","value":{"min":59}})"));
+    EXPECT_FALSE(bodies[0].contains("explicit.stat_1671376347"));
+    EXPECT_TRUE(bodies[0].contains(R"("category":{"option":"accessory.ring"})"));
+    // 155 average physical damage at 1.05 attacks per second: 162.75 physical DPS.
+    EXPECT_TRUE(bodies[1].contains(R"("weapon_filters":{"filters":{"pdps":{"min":130}}})"));
+    EXPECT_FALSE(bodies[1].contains("explicit.stat_3336890334")); // the added lightning it counts
+    // 1299 armour; the local armour lines it already counts are left out.
+    EXPECT_TRUE(bodies[2].contains(R"("armour_filters":{"filters":{"ar":{"min":1039}}})"));
+    EXPECT_FALSE(bodies[2].contains("explicit.stat_1062208444"));
 }
 
 TEST_F(Cli, HelpDescribesTheCommand)

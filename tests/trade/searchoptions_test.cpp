@@ -73,9 +73,15 @@ TEST(SearchOptions, EncodesFieldsInOrderLeavingAbsentOnesOut)
             R"({"offline":true,"merchantOnly":false,"listedTime":"3days","useItemLevel":true,)"
             R"("itemLevelMin":68,"useQuality":false,"useGemLevel":false,"useCorrupted":false,"useSockets":false,)"
             R"("useWhiteSockets":false,"useMapTier":true,"mapTierMin":14,"mapTierMax":16,)"
+            R"("searchByItemClass":false,"usePhysicalDps":false,"useElementalDps":false,"useTotalDps":false,)"
+            R"("useAttacksPerSecond":false,"useCriticalChance":false,"useArmour":false,"useEvasion":false,)"
+            R"("useEnergyShield":false,"useWard":false,"useBlock":false,)"
             R"("itemLevelPercentage":0.8,"qualityPercentage":0.5,"useMapQuantity":false,"mapQuantityPercentage":0.8,)"
             R"("useMapRarity":false,"mapRarityPercentage":0.8,"useMapPackSize":false,)"
-            R"("mapPackSizeMax":40,"mapPackSizePercentage":0.8})"));
+            R"("mapPackSizeMax":40,"mapPackSizePercentage":0.8,"physicalDpsPercentage":0.8,)"
+            R"("elementalDpsPercentage":0.8,"totalDpsPercentage":0.8,"attacksPerSecondPercentage":0.8,)"
+            R"("criticalChancePercentage":0.8,"armourPercentage":0.8,"evasionPercentage":0.8,)"
+            R"("energyShieldPercentage":0.8,"wardPercentage":0.8,"blockPercentage":0.8})"));
 }
 
 TEST(SearchOptions, DecodesWhatItEncodes)

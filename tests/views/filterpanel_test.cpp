@@ -65,6 +65,50 @@ ParsedStat rolled(double value, bool inverted = false)
     return stat;
 }
 
+TEST_F(FilterPanelModels, WeaponsAndArmourShowWhatTheyDoAndARareItsBaseUnticked)
+{
+    ParsedItem axe = rareItem(u"Cataclysm Splitter"_s);
+    axe.baseType = u"Karui Chopper"_s;
+    axe.category = u"TwoHandedAxe"_s;
+    axe.weaponPHYSICAL = 155;
+    axe.weaponELEMENTAL = 57.5;
+    axe.weaponAS = 1.05;
+    axe.weaponCRIT = 5;
+    vm->handleNewItem(axe);
+    EXPECT_EQ(labels(), (QStringList{u"Base: Karui Chopper"_s, u"Item Level: 84"_s, u"Physical DPS: 162.8"_s,
+                                     u"Elemental DPS: 60.4"_s, u"Total DPS: 223.1"_s,
+                                     u"Attacks per Second: 1.05"_s, u"Critical Strike Chance: 5.00%"_s}));
+    // The rare is searched by its class and its physical DPS, at the slider's share of it.
+    const QModelIndex base = propertyRow(u"searchByItemClass"_s);
+    EXPECT_FALSE(base.data(PropertyFilterModel::CheckedRole).toBool());
+    EXPECT_FALSE(base.data(PropertyFilterModel::ShowsFieldsRole).toBool());
+    EXPECT_TRUE(properties.setData(base, true, PropertyFilterModel::CheckedRole));
+    EXPECT_FALSE(vm->filters()->searchByItemClass());
+    const QModelIndex physical = propertyRow(u"usePhysicalDps"_s);
+    EXPECT_TRUE(physical.data(PropertyFilterModel::CheckedRole).toBool());
+    EXPECT_EQ(physical.data(PropertyFilterModel::MinTextRole).toString(), u"130"_s);
+    EXPECT_TRUE(properties.setData(physical, 0.5, PropertyFilterModel::PercentageRole));
+    EXPECT_EQ(vm->filters()->physicalDpsMin(), 81); // 162.75 × 0.5
+    EXPECT_FALSE(propertyRow(u"useElementalDps"_s).data(PropertyFilterModel::CheckedRole).toBool());
+
+    ParsedItem boots = rareItem(u"Dusk Stride"_s);
+    boots.baseType = u"Two-Toned Boots"_s;
+    boots.category = u"Boots"_s;
+    boots.armourAR = 250;
+    boots.armourES = 54;
+    vm->handleNewItem(boots);
+    EXPECT_EQ(labels(), (QStringList{u"Base: Two-Toned Boots"_s, u"Item Level: 84"_s, u"Armour: 250"_s,
+                                     u"Energy Shield: 54"_s}));
+    EXPECT_TRUE(propertyRow(u"useArmour"_s).data(PropertyFilterModel::CheckedRole).toBool());
+    EXPECT_EQ(propertyRow(u"useEnergyShield"_s).data(PropertyFilterModel::MinTextRole).toString(), u"43"_s);
+
+    // A magic item keeps its base ticked, as every item did before.
+    boots.rarity = ItemRarity::magic;
+    vm->handleNewItem(boots);
+    EXPECT_TRUE(propertyRow(u"searchByItemClass"_s).data(PropertyFilterModel::CheckedRole).toBool());
+    EXPECT_FALSE(propertyRow(u"useArmour"_s).data(PropertyFilterModel::CheckedRole).toBool());
+}
+
 TEST_F(FilterPanelModels, PropertyRowsAreThoseOfTheItemInTheirOrder)
 {
     EXPECT_TRUE(labels().isEmpty()) << "no item, no rows";

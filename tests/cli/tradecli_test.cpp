@@ -226,7 +226,9 @@ TEST_F(TradeCli, PriceAsJsonPrintsTheTradeResult)
     const QJsonArray listings = result.value(u"listings").toArray();
     ASSERT_EQ(listings.size(), 12);
     EXPECT_EQ(listings.at(0)[u"listing"][u"price"][u"amount"].toDouble(), 2);
-    EXPECT_EQ(listings.at(0)[u"item"][u"baseType"].toString(), u"Jewelled Foil");
+    // A rare weapon is searched by its class, so the stand-in answers with the item of its own
+    // listings file rather than the searched base.
+    EXPECT_EQ(listings.at(0)[u"item"][u"baseType"].toString(), u"Vaal Regalia");
 }
 
 // Chaos and divine prices, a bait, a seller twice, a listing in mirrors and one without a

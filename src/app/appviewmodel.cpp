@@ -315,6 +315,7 @@ QCoro::Task<> AppViewModel::runSearch(ParsedItem item, SearchOptions options, Ca
     const QSet<QString> disabled = m_disabledModifierTradeIds;
     const auto repository = m_tradeRepository;
     const bool bulk = PoETradeRepository::usesBulkExchange(item, disabled);
+    const bool takesDivineRate = PoETradeRepository::summaryTakesDivineRate(item);
     TaskOutcome<TradeResult> outcome = co_await captureOutcome(
         repository->searchAndFetch(std::move(item), league, disabled, std::move(options), cancel));
     if (cancel.isCancelled() || outcome.errorAs<CancelledError>())
@@ -331,12 +332,15 @@ QCoro::Task<> AppViewModel::runSearch(ParsedItem item, SearchOptions options, Ca
         // The summary follows the listings shown; it may wait for the divine rate first.
         const auto source = bulk ? PriceSummary::Source::Exchange : PriceSummary::Source::Listings;
         if (PriceSummary::anyCounted(m_priceListings->listings(), source)) {
-            const TaskOutcome<std::optional<double>> rate =
-                co_await captureOutcome(repository->divineInChaos(league, cancel));
-            if (cancel.isCancelled())
-                co_return;
-            m_summary->setSummary(
-                PriceSummary::of(m_priceListings->listings(), rate.value.value_or(std::nullopt), source));
+            std::optional<double> rate;
+            if (takesDivineRate) {
+                const TaskOutcome<std::optional<double>> asked =
+                    co_await captureOutcome(repository->divineInChaos(league, cancel));
+                if (cancel.isCancelled())
+                    co_return;
+                rate = asked.value.value_or(std::nullopt);
+            }
+            m_summary->setSummary(PriceSummary::of(m_priceListings->listings(), rate, source));
         }
         Q_EMIT searchFinished(true);
         co_return;

@@ -19,11 +19,14 @@ using namespace Qt::StringLiterals;
 namespace {
 // The repository keeps the divine rate, so one run asks for it once for all its items.
 std::optional<PriceSummary> summarize(PoETradeRepository &repository, const QString &league,
-                                      const TradeResult &result, bool bulk, const QString &context)
+                                      const ParsedItem &item, const TradeResult &result, bool bulk,
+                                      const QString &context)
 {
     const auto source = bulk ? PriceSummary::Source::Exchange : PriceSummary::Source::Listings;
     if (!PriceSummary::anyCounted(result.listings, source))
         return std::nullopt;
+    if (!PoETradeRepository::summaryTakesDivineRate(item))
+        return PriceSummary::of(result.listings, std::nullopt, source);
     const std::optional<std::optional<double>> rate = Cli::awaitTrade(
         [&](CancellationToken token) { return repository.divineInChaos(league, token); }, context);
     return PriceSummary::of(result.listings, rate.value_or(std::nullopt), source);
@@ -109,7 +112,8 @@ int runPrice(const QStringList &arguments)
             continue;
         }
         const bool bulk = PoETradeRepository::usesBulkExchange(setup.item, setup.disabledModifierTradeIds);
-        const std::optional<PriceSummary> summary = summarize(repository, league, *result, bulk, context);
+        const std::optional<PriceSummary> summary =
+            summarize(repository, league, setup.item, *result, bulk, context);
         if (json) {
             Cli::out() << QString::fromUtf8(toJson(*result, summary)) << u'\n';
         } else {

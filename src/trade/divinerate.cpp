@@ -35,7 +35,7 @@ BulkTradeQueryPayload DivineRate::query()
     BulkTradeQueryPayload payload;
     payload.query.status.option = u"online"_s;
     payload.query.have = {u"chaos"_s};
-    payload.query.want = {u"divine"_s};
+    payload.query.want = {tradeTag.toString()};
     return payload;
 }
 

@@ -28,6 +28,8 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::minutes keptFor{30};
     static constexpr std::chrono::minutes retryAfter{5};
+    /** The Divine Orb's trade tag, the currency the rate asks for. */
+    static constexpr QStringView tradeTag = u"divine";
 
     /** now: the clock the time since the last question is read from (tests move it). */
     explicit DivineRate(std::shared_ptr<PoETradeAPIType> apiClient,

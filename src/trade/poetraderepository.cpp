@@ -97,6 +97,11 @@ QCoro::Task<std::optional<double>> PoETradeRepository::divineInChaos(QString lea
     return m_divineRate.chaosPerDivine(std::move(league), std::move(cancel));
 }
 
+bool PoETradeRepository::summaryTakesDivineRate(const ParsedItem &item)
+{
+    return !item.tradeTag || *item.tradeTag != DivineRate::tradeTag;
+}
+
 bool PoETradeRepository::usesBulkExchange(const ParsedItem &item, const QSet<QString> &disabledFilters)
 {
     return item.exchangeable && item.tradeTag.has_value() && enabledTradeIds(item, disabledFilters).isEmpty();

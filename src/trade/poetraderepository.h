@@ -64,6 +64,11 @@ public:
     /** From the bulk exchange, asked at most every half hour per league (DivineRate). */
     QCoro::Task<std::optional<double>> divineInChaos(QString league, CancellationToken cancel) override;
 
+    /**
+     * Whether the summary of the item's listings counts divine prices at the divine rate and may
+     * be told in divine. Not for the Divine Orb itself: at its own rate it is always one divine.
+     */
+    static bool summaryTakesDivineRate(const ParsedItem &item);
     /** Whether the item is priced through the bulk exchange: exchangeable, a trade tag, no enabled stat. */
     static bool usesBulkExchange(const ParsedItem &item, const QSet<QString> &disabledFilters);
     /** The exchange body for a bulk item: chaos and divine offered for its trade tag. */

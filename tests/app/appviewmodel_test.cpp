@@ -521,4 +521,19 @@ TEST_F(AppViewModelTest, DestroyingTheViewModelDuringASearchIsSafe)
     ASSERT_TRUE(waitUntil([&] { return trade->cancelledCount() == 1; }));
 }
 
+TEST_F(AppViewModelTest, ADivineOrbIsSummarizedInChaosWithoutTheRate)
+{
+    // At its own rate a Divine Orb is always one divine: only its chaos price says anything.
+    ParsedItem divine = rareItem();
+    divine.tradeTag = u"divine"_s;
+    vm->handleNewItem(divine);
+    trade->divineRate = 160;
+    trade->push(result(u"q"_s, {sold(u"a"_s, 150), sold(u"b"_s, 160), sold(u"c"_s, 1, u"divine"_s)}));
+    QSignalSpy finished(vm.get(), &AppViewModel::searchFinished);
+    vm->performSearch();
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(vm->summary()->text(), u"≈ 155 chaos · 2 sellers · 150–160"_s);
+    EXPECT_EQ(trade->divineRateCalls(), 0);
+}
+
 } // namespace

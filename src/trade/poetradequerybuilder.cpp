@@ -71,9 +71,16 @@ std::optional<TradeFilterValue> statValue(const ParsedStat &stat)
     return value;
 }
 
+// The kind an id is of: "explicit" of "explicit.stat_2156140483".
+QStringView idKind(const QString &id)
+{
+    return QStringView(id).first(std::max<qsizetype>(id.indexOf(u'.'), 0));
+}
+
 QList<TradeStatsGroup> statGroups(const ParsedItem &item, const QSet<QString> &disabled)
 {
     QList<TradeStatFilter> andFilters;
+    QList<TradeStatsGroup> anyOf;
     QList<TradeStatFilter> notFilters;
     for (const ParsedModifier &modifier : item.modifiers) {
         for (const ParsedStat &stat : modifier.stats) {
@@ -82,12 +89,34 @@ QList<TradeStatsGroup> statGroups(const ParsedItem &item, const QSet<QString> &d
             if (isDisabled)
                 continue;
             const std::optional<TradeFilterValue> value = statValue(stat);
-            QList<TradeStatFilter> &target = stat.isNegated ? notFilters : andFilters;
-            for (const QString &id : stat.tradeId)
-                target.append(TradeStatFilter{id, value, std::nullopt});
+            if (stat.isNegated) {
+                for (const QString &id : stat.tradeId)
+                    notFilters.append(TradeStatFilter{id, value, std::nullopt});
+                continue;
+            }
+            // Ids of one kind are different stats the line may be (one wording, two stats): an
+            // item has one of them, so asking for all at once would find nothing. One of them
+            // is enough.
+            QList<QStringView> kinds;
+            for (const QString &id : stat.tradeId) {
+                if (!kinds.contains(idKind(id)))
+                    kinds.append(idKind(id));
+            }
+            for (const QStringView kind : std::as_const(kinds)) {
+                QList<TradeStatFilter> filters;
+                for (const QString &id : stat.tradeId) {
+                    if (idKind(id) == kind)
+                        filters.append(TradeStatFilter{id, value, std::nullopt});
+                }
+                if (filters.size() == 1)
+                    andFilters.append(filters.first());
+                else
+                    anyOf.append({u"count"_s, filters, TradeFilterValue{1, std::nullopt}});
+            }
         }
     }
     QList<TradeStatsGroup> groups{{u"and"_s, andFilters}};
+    groups.append(anyOf);
     if (!notFilters.isEmpty())
         groups.append({u"not"_s, notFilters});
     return groups;

@@ -39,6 +39,7 @@ void writeJson(JsonWriter &w, const TradeStatsGroup &v)
     w.member(u"type", v.type);
     w.key(u"filters");
     writeRecordList(w, v.filters);
+    writeOptionalRecord(w, u"value", v.value);
     w.endObject();
 }
 
@@ -219,7 +220,8 @@ TradeStatFilter TradeStatFilter::fromJson(const QJsonObject &o, const QString &p
 
 TradeStatsGroup TradeStatsGroup::fromJson(const QJsonObject &o, const QString &path)
 {
-    return {requireString(o, u"type", path), readList<TradeStatFilter>(o, u"filters", path)};
+    return {requireString(o, u"type", path), readList<TradeStatFilter>(o, u"filters", path),
+            readOptional<TradeFilterValue>(o, u"value", path)};
 }
 
 TradeOptionFilter TradeOptionFilter::fromJson(const QJsonObject &o, const QString &path)

@@ -47,8 +47,9 @@ struct TradeStatFilter
 
 struct TradeStatsGroup
 {
-    QString type; // "and" or "not"
+    QString type; // "and", "not", or "count": at least value.min of the filters hold
     QList<TradeStatFilter> filters;
+    std::optional<TradeFilterValue> value = std::nullopt; // of a "count" group
     bool operator==(const TradeStatsGroup &) const = default;
     static TradeStatsGroup fromJson(const QJsonObject &o, const QString &path = {});
 };

@@ -200,6 +200,37 @@ TEST_F(Cli, QueryOfRealRaresAsksForTotalsDpsAndDefencesOfTheirClass)
     EXPECT_FALSE(bodies[2].contains("explicit.stat_1062208444"));
 }
 
+TEST_F(Cli, QueryOfAWordingTwoStatsShareAsksForEither)
+{
+    // Two explicit stats read "Hatred has #% increased Mana Reservation Efficiency" and nothing
+    // in the data tells which a ring has: either is enough.
+    const QByteArray ring = "Item Class: Rings\n"
+                            "Rarity: Rare\n"
+                            "Gale Knot\n"
+                            "Iron Ring\n"
+                            "--------\n"
+                            "Item Level: 80\n"
+                            "--------\n"
+                            "Adds 1 to 4 Physical Damage to Attacks (implicit)\n"
+                            "--------\n"
+                            "Hatred has 22(20-30)% increased Mana Reservation Efficiency\n"
+                            "+45 to maximum Life\n";
+    const ProcessRun r = runProcess(QString::fromUtf8(TESSIVAR_CLI_PATH),
+                                    {u"query"_s, u"--data-dir"_s, TestPaths::generatedDataRoot()}, ring);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(
+        r.out,
+        QByteArray(
+            R"({"query":{"status":{"option":"available"},"stats":[{"type":"and","filters":[)"
+            R"({"id":"implicit.stat_3032590688","value":{"min":1}},{"id":"explicit.stat_3299347043","value":{"min":36}}]},)"
+            R"({"type":"count","filters":[{"id":"explicit.stat_2156140483","value":{"min":18}},)"
+            R"({"id":"explicit.stat_1920370417","value":{"min":18}}],"value":{"min":1}}],)"
+            R"("filters":{"misc_filters":{"filters":{"ilvl":{"min":64},"corrupted":{"option":"false"}}},)"
+            R"("type_filters":{"filters":{"category":{"option":"accessory.ring"},"rarity":{"option":"nonunique"}}}}},)"
+            R"("sort":{"price":"asc"}})"
+            "\n"));
+}
+
 TEST_F(Cli, HelpDescribesTheCommand)
 {
     const ProcessRun r = run({u"setup"_s, u"--help"_s}, {}, false);

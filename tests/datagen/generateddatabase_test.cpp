@@ -106,14 +106,19 @@ TEST(GeneratedDatabase, EveryMatcherAndReferenceLeadsToItsLine)
     }
 }
 
-TEST(GeneratedDatabase, StatsSendOneIdPerModifierTypeAndGroupsTestCategoryWords)
+TEST(GeneratedDatabase, StatsHaveIdsOfTheirModifierTypeAndGroupsTestCategoryWords)
 {
     for (const auto &[offset, record] : loaded().stats) {
         for (const DBStat &stat : statsOf(record)) {
             EXPECT_FALSE(stat.matchers.isEmpty()) << stat.ref.toStdString();
             for (auto it = stat.trade.ids.cbegin(); it != stat.trade.ids.cend(); ++it) {
                 EXPECT_TRUE(modifierTypeFromRaw(it.key())) << it.key().toStdString();
-                EXPECT_EQ(it->size(), 1) << stat.ref.toStdString() << " " << it.key().toStdString();
+                // Several ids of one type are alternatives a search tells apart by their kind.
+                EXPECT_FALSE(it->isEmpty()) << stat.ref.toStdString();
+                EXPECT_EQ(QSet<QString>(it->cbegin(), it->cend()).size(), it->size())
+                    << stat.ref.toStdString();
+                for (const QString &id : *it)
+                    EXPECT_TRUE(id.startsWith(it.key() + u'.')) << id.toStdString();
             }
         }
         if (const auto *group = std::get_if<DBStatGroup>(&record)) {

@@ -316,17 +316,18 @@ TEST(GeneratedStats, DifferentStatsWithOneTextAreOneByTypeGroup)
     EXPECT_TRUE(generated().poe.findStatByRef(u"#% Chance to Block Spell Damage"));
 }
 
-TEST(GeneratedStats, AlternativeIdsOfOneTypeAreNeverSentTogether)
+TEST(GeneratedStats, IdsOfOneTypeSharingATextAreAllKept)
 {
-    // The query asks for every id of a stat at once: two ids of one kind would find nothing.
+    // Nothing in the data tells the two apart: the line may be either, and a search asks for
+    // any of them (never both at once, which would find nothing).
     EXPECT_EQ(idsFor(u"#% chance to Suppress Spell Damage", ModifierType::explicit_),
-              QStringList{u"explicit.stat_3680664274"_s});
-    EXPECT_EQ(
-        generated()
-            .db.report.skipped
-            .value(u"trade ids sharing text and modifier type with an earlier one (the first is kept)"_s)
-            .size(),
-        1);
+              (QStringList{u"explicit.stat_3680664274"_s, u"explicit.stat_492027537"_s}));
+    EXPECT_EQ(idsFor(u"Hatred has #% increased Mana Reservation Efficiency", ModifierType::explicit_),
+              (QStringList{u"explicit.stat_2156140483"_s, u"explicit.stat_1920370417"_s}));
+    EXPECT_EQ(idsFor(u"Hatred has #% increased Mana Reservation Efficiency", ModifierType::fractured),
+              QStringList{u"fractured.stat_2156140483"_s});
+    for (auto it = generated().db.report.skipped.cbegin(); it != generated().db.report.skipped.cend(); ++it)
+        EXPECT_FALSE(it.key().startsWith(u"trade ids sharing text"_s)) << it.key().toStdString();
 }
 
 TEST(GeneratedStats, EveryChoiceOfAnOptionStatIsAMatcherOfItsOwn)

@@ -209,6 +209,33 @@ TEST(QueryBuilder, StatGroupsFollowTheDisabledSetAndNegation)
               QByteArray(R"([{"type":"and","filters":[]}])"));
 }
 
+TEST(QueryBuilder, IdsOfOneKindAreAlternativesAndOneOfThemIsEnough)
+{
+    // One wording, two stats of one kind: an item has one of them, so asking for both in the
+    // "and" group would find nothing.
+    ParsedItem i = item(ItemRarity::rare, u"x"_s, u"Iron Ring"_s);
+    ParsedStat shared = stat({u"explicit.old"_s, u"explicit.new"_s}, 20, 30);
+    ParsedStat kinds = stat({u"explicit.life"_s, u"pseudo.life"_s, u"pseudo.other"_s}, 40);
+    ParsedStat negated = stat({u"explicit.neg1"_s, u"explicit.neg2"_s}, 5);
+    negated.isNegated = true;
+    i.modifiers = {{ModifierType::explicit_, {shared, stat({u"explicit.single"_s}, 1), kinds, negated}}};
+
+    EXPECT_EQ(stats(i),
+              QByteArray(R"([{"type":"and","filters":[{"id":"explicit.single","value":{"min":1}},)"
+                         R"({"id":"explicit.life","value":{"min":40}}]},)"
+                         R"({"type":"count","filters":[{"id":"explicit.old","value":{"min":20,"max":30}},)"
+                         R"({"id":"explicit.new","value":{"min":20,"max":30}}],"value":{"min":1}},)"
+                         R"({"type":"count","filters":[{"id":"pseudo.life","value":{"min":40}},)"
+                         R"({"id":"pseudo.other","value":{"min":40}}],"value":{"min":1}},)"
+                         // Negated: none of them.
+                         R"({"type":"not","filters":[{"id":"explicit.neg1","value":{"min":5}},)"
+                         R"({"id":"explicit.neg2","value":{"min":5}}]}])"));
+
+    // Switching off either id drops the line's group.
+    EXPECT_EQ(stats(i, {u"explicit.new"_s, u"pseudo.life"_s, u"explicit.neg1"_s}),
+              QByteArray(R"([{"type":"and","filters":[{"id":"explicit.single","value":{"min":1}}]}])"));
+}
+
 TEST(QueryBuilder, TypeFiltersByCategoryAndRarity)
 {
     struct Row

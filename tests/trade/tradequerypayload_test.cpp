@@ -107,13 +107,16 @@ TEST(TradeQueryPayload, DecodesToTheSameBytesItWasWrittenFrom)
     const QByteArray json(
         R"({"query":{"status":{"option":"securable"},"name":"Héllo ✓","type":"Ruby Ring",)"
         R"("stats":[{"type":"and","filters":[{"id":"explicit.stat_1","value":{"min":-20,"max":-10}},)"
-        R"({"id":"explicit.stat_2","disabled":true}]},{"type":"not","filters":[{"id":"explicit.stat_3"}]}],)"
+        R"({"id":"explicit.stat_2","disabled":true}]},)"
+        R"({"type":"count","filters":[{"id":"explicit.stat_4"},{"id":"explicit.stat_5"}],"value":{"min":1}},)"
+        R"({"type":"not","filters":[{"id":"explicit.stat_3"}]}],)"
         R"("filters":{"trade_filters":{"filters":{"price":{"option":"chaos_divine"}}}}},)"
         R"("sort":{"price":"asc"}})");
     const TradeQueryPayload payload = TradeQueryPayload::fromJson(object(json));
     EXPECT_EQ(payload.query.name, u"Héllo ✓"_s);
     ASSERT_TRUE(payload.query.stats.has_value());
-    EXPECT_EQ(payload.query.stats->size(), 2);
+    EXPECT_EQ(payload.query.stats->size(), 3);
+    EXPECT_EQ(payload.query.stats->at(1).value, (TradeFilterValue{1, std::nullopt}));
     EXPECT_EQ(toJson(payload), json);
 }
 

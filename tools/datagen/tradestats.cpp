@@ -93,13 +93,12 @@ QList<Stat> collect(const QJsonArray &statGroups, GenerationReport &report)
             s.option = s.option || entry.contains(u"option");
             if (s.options.isEmpty())
                 s.options = choicesOf(entry, report);
+            // Ids sharing a text and a type are different stats the item line does not tell
+            // apart (an old and a new "Hatred has #% increased Mana Reservation Efficiency"):
+            // all are kept, and a search asks for any of them.
             QStringList &ids = s.ids[type];
-            if (ids.isEmpty())
+            if (!ids.contains(id))
                 ids.append(id);
-            else if (!ids.contains(id))
-                report.skip(
-                    u"trade ids sharing text and modifier type with an earlier one (the first is kept)"_s,
-                    u"%1 (%2, kept %3)"_s.arg(text, id, ids.first()));
         }
     }
     return stats;

@@ -24,15 +24,15 @@ struct Stat
      * ...): the categories where this stat is the one meant ("WEAPON", "ARMOUR", "Shield", ...).
      */
     QStringList localTo;
-    QMap<QString, QStringList> ids; // modifier type -> trade id (one: alternatives are never sent together)
+    QMap<QString, QStringList> ids; // modifier type -> trade ids (several: the line may be any of them)
     bool option = false;            // the trade service takes an option value, not a number
     QList<StatOption> options;      // the choices of such a stat, as the service lists them
 };
 
 /**
  * Stats in the order the trade service lists them. Entries of kinds the item model has no
- * modifier type for (crucible passives, resonators, ...) are left out, and of several ids
- * with one text under one type the first is kept.
+ * modifier type for (crucible passives, resonators, ...) are left out; several ids with one
+ * text under one type are all kept, in the service's order.
  */
 QList<Stat> collect(const QJsonArray &statGroups, GenerationReport &report);
 

@@ -182,8 +182,8 @@ SearchedInstead searchedInstead(const ParsedItem &item, const QList<PseudoTotals
             }
         };
         take(Total::elementalResistance, {});
-        take(Total::life, u"stat_3299347043");
-        take(Total::mana, u"stat_1050105434");
+        take(Total::life, PseudoTotals::maximumLifeHash);
+        take(Total::mana, PseudoTotals::maximumManaHash);
     }
     for (const ParsedModifier &modifier : item.modifiers) {
         for (const ParsedStat &stat : modifier.stats) {

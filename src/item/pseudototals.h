@@ -46,6 +46,10 @@ struct LocalLine
     bool weapon; // counted by the weapon's DPS; otherwise by the armour piece's defences
 };
 
+/** The trade stat ids of "+# to maximum Life" and "+# to maximum Mana": the own lines of those totals. */
+inline constexpr QStringView maximumLifeHash = u"stat_3299347043";
+inline constexpr QStringView maximumManaHash = u"stat_1050105434";
+
 std::span<const Rule> rules();
 std::span<const LocalLine> localLines();
 

@@ -97,6 +97,10 @@ public:
     {
         ++m_divineRateCalls;
         const std::optional<double> rate = divineRate;
+        // Without a delay the rate is there at once: a test that ends right after its search
+        // leaves no search waiting on a timer that never fires (its frame would leak).
+        if (divineRateDelay == std::chrono::milliseconds::zero())
+            co_return rate;
         try {
             co_await waitUnlessCancelled(cancel, divineRateDelay);
         } catch (const CancelledError &) {

@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../common/displaytest.sh"
 fail() {
     echo "FAIL: $*"
     echo "--- tessivar output"; cat "$work/out" 2>/dev/null
-    echo "--- tessivar errors"; tail -n 60 "$work/err" 2>/dev/null
+    echo "--- tessivar errors"; show_errors "$work/err"
     exit 1
 }
 stand_in_saw() { # PATTERN: polls the stand-in's request log

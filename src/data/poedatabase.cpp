@@ -37,6 +37,7 @@ PoEDatabase::PoEDatabase(PoEDatabase &&other) noexcept : m_memo(std::make_unique
 
 PoEDatabase &PoEDatabase::operator=(PoEDatabase &&other) noexcept
 {
+    std::swap(m_mappedFiles, other.m_mappedFiles);
     std::swap(m_itemsNdjson, other.m_itemsNdjson);
     std::swap(m_statsNdjson, other.m_statsNdjson);
     std::swap(m_indexNames, other.m_indexNames);
@@ -63,9 +64,13 @@ namespace {
             .arg(PoEDatabase::maxFileSize >> 20));
 }
 
-QByteArray readWhole(const QString &dir, const QString &name)
+// A regular file is mapped and kept in `mapped`; the bytes point into the mapping. The data
+// files are only ever replaced whole (written aside, then renamed), never rewritten in place,
+// so a mapping keeps the file it was made of.
+QByteArray readWhole(const QString &dir, const QString &name, std::vector<std::unique_ptr<QFile>> &mapped)
 {
-    QFile file(dir + u'/' + name);
+    auto owned = std::make_unique<QFile>(dir + u'/' + name);
+    QFile &file = *owned;
     const auto fail = [&file] {
         throw DatabaseError(u"QFile"_s, int(file.error()),
                             u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
@@ -74,9 +79,16 @@ QByteArray readWhole(const QString &dir, const QString &name)
         fail();
     QByteArray bytes;
     if (!file.isSequential()) {
-        if (file.size() > PoEDatabase::maxFileSize)
+        const qint64 size = file.size();
+        if (size > PoEDatabase::maxFileSize)
             throwTooLarge(file);
-        bytes = file.readAll();
+        if (uchar *view = size > 0 ? file.map(0, size) : nullptr) {
+            file.close(); // the mapping outlives the descriptor, not the QFile
+            bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(view), qsizetype(size));
+            mapped.push_back(std::move(owned));
+            return bytes;
+        }
+        bytes = file.readAll(); // a file system that cannot map
     } else {
         // A pipe or a device says nothing of its size: read it in pieces up to the limit.
         constexpr qint64 piece = 1 << 20;
@@ -149,12 +161,16 @@ void PoEDatabase::load(const std::optional<QString> &resourceRoot)
 
     m_isLoaded = false;
     m_memo = std::make_unique<Memo>();
-    m_itemsNdjson = readWhole(dir, u"items.ndjson"_s);
-    m_statsNdjson = readWhole(dir, u"stats.ndjson"_s);
-    m_indexNames = readWhole(dir, u"items-name.index.bin"_s);
-    m_indexRefNames = readWhole(dir, u"items-ref.index.bin"_s);
-    m_indexStatsRef = readWhole(dir, u"stats-ref.index.bin"_s);
-    m_indexStatsMatcher = readWhole(dir, u"stats-matcher.index.bin"_s);
+    // The earlier load's mappings go only once every array points into the new ones; a load
+    // that fails half-way keeps both, as arrays of each may still be in use.
+    const auto earlierMappings = qsizetype(m_mappedFiles.size());
+    m_itemsNdjson = readWhole(dir, u"items.ndjson"_s, m_mappedFiles);
+    m_statsNdjson = readWhole(dir, u"stats.ndjson"_s, m_mappedFiles);
+    m_indexNames = readWhole(dir, u"items-name.index.bin"_s, m_mappedFiles);
+    m_indexRefNames = readWhole(dir, u"items-ref.index.bin"_s, m_mappedFiles);
+    m_indexStatsRef = readWhole(dir, u"stats-ref.index.bin"_s, m_mappedFiles);
+    m_indexStatsMatcher = readWhole(dir, u"stats-matcher.index.bin"_s, m_mappedFiles);
+    m_mappedFiles.erase(m_mappedFiles.begin(), m_mappedFiles.begin() + earlierMappings);
     m_isLoaded = true;
     qCInfo(lcDatabase, "PoEDatabase successfully loaded and indexed.");
 }

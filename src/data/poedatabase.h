@@ -14,8 +14,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 /** A failure to load the game database; domain and code say where it came from. */
+class QFile;
+
 class DatabaseError : public Error
 {
 public:
@@ -102,6 +105,9 @@ private:
     /** Trade tag -> offsets of the lines that may carry it, the latest first. */
     QMultiHash<QString, quint32> buildTradeTagIndex() const;
 
+    // The files the byte arrays below point into, mapped read-only: only the pages look-ups
+    // touch take memory. Declared first, so they are unmapped after the arrays are gone.
+    std::vector<std::unique_ptr<QFile>> m_mappedFiles;
     std::optional<QByteArray> m_itemsNdjson;
     std::optional<QByteArray> m_statsNdjson;
     // Index files as read; words are decoded in place, so an odd trailing byte count is harmless.

@@ -266,4 +266,45 @@ TEST(PoEDatabase, MissingDirectoryOrFileIsALoadError)
     EXPECT_EQ(db.findItemByTradeTag(u"x"), std::nullopt);
 }
 
+// The files are mapped, not copied: what was loaded must stay readable until the next load
+// has replaced it, however files change on disk meanwhile.
+TEST(PoEDatabase, LookUpsReadTheLoadedFilesUntilALoadReplacesThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(
+        IndexWriter::writeDatabase(dir.path(), item("ITEM", "Ring"), stat("life", "# to maximum Life"))
+            .isEmpty());
+    PoEDatabase db;
+    db.load(dir.path());
+
+    // The generator writes new files aside and renames them over the old ones.
+    ASSERT_TRUE(
+        IndexWriter::writeDatabase(dir.path(), item("ITEM", "Amulet"), stat("mana", "# to maximum Mana"))
+            .isEmpty());
+    EXPECT_EQ(names(db.findItemByRef(u"ITEM", u"Ring")), QStringList{u"Ring.png"_s});
+    EXPECT_TRUE(db.findStatByMatchStr(u"# to maximum Life"));
+
+    db.load(dir.path());
+    EXPECT_FALSE(db.findItemByRef(u"ITEM", u"Ring"));
+    EXPECT_EQ(names(db.findItemByRef(u"ITEM", u"Amulet")), QStringList{u"Amulet.png"_s});
+    EXPECT_TRUE(db.findStatByMatchStr(u"# to maximum Mana"));
+
+    // A load that stops at a missing index leaves new data files beside the earlier indexes:
+    // look-ups over that mix find what they find, and read only memory that is still there.
+    QTemporaryDir partial;
+    writeFile(partial.path() + u"/items.ndjson"_s, item("ITEM", "Belt"));
+    writeFile(partial.path() + u"/stats.ndjson"_s, stat("es", "# to maximum Energy Shield"));
+    EXPECT_THROW(db.load(partial.path()), DatabaseError);
+    for (const auto name : {u"Ring", u"Amulet", u"Belt"})
+        (void)db.findItemByRef(u"ITEM", name);
+    (void)db.findStatByMatchStr(u"# to maximum Mana");
+    (void)db.findItemByTradeTag(u"chaos");
+
+    // The same through a moved database.
+    PoEDatabase moved(std::move(db));
+    (void)moved.findItemByRef(u"ITEM", u"Amulet");
+    moved.load(dir.path());
+    EXPECT_EQ(names(moved.findItemByRef(u"ITEM", u"Amulet")), QStringList{u"Amulet.png"_s});
+}
+
 } // namespace

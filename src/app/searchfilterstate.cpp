@@ -65,6 +65,15 @@ std::optional<qint64> SearchFilterState::integerFromVariant(const QVariant &valu
     return ok ? wholeNumber(std::round(number)) : std::nullopt;
 }
 
+std::optional<double> SearchFilterState::decimalFromVariant(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
 SearchOptions SearchFilterState::toSearchOptions() const
 {
     SearchOptions options = m_options;
@@ -77,7 +86,7 @@ void SearchFilterState::applyItemDefaults(const SearchOptions &defaults)
 {
 #define ADOPT(name, Name) set##Name(defaults.name);
 #define KEEP(name, Name)
-    TESSIVAR_SEARCH_FILTERS(ADOPT, ADOPT, ADOPT, KEEP)
+    TESSIVAR_SEARCH_FILTERS(ADOPT, ADOPT, ADOPT, ADOPT, KEEP)
 #undef ADOPT
 #undef KEEP
 }

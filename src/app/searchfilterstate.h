@@ -11,8 +11,8 @@
 #include <optional>
 
 // One filter of TESSIVAR_SEARCH_FILTERS as a property of the same name, with typed C++
-// accessors and its own change signal. Optional bounds reach QML as QVariant (null when
-// absent) beside the typed accessors.
+// accessors and its own change signal. Optional bounds (whole or decimal, as the option's
+// field is) reach QML as QVariant (null when absent) beside the typed accessors.
 #define SEARCH_FILTER_FLAG(name, Name)                                                                       \
     Q_PROPERTY(bool name READ name WRITE set##Name NOTIFY name##Changed)                                     \
 public:                                                                                                      \
@@ -30,11 +30,11 @@ private:
 #define SEARCH_FILTER_BOUND(name, Name)                                                                      \
     Q_PROPERTY(QVariant name READ name##Variant WRITE set##Name##Variant NOTIFY name##Changed)               \
 public:                                                                                                      \
-    std::optional<qint64> name() const                                                                       \
+    decltype(SearchOptions::name) name() const                                                               \
     {                                                                                                        \
         return m_options.name;                                                                               \
     }                                                                                                        \
-    void set##Name(std::optional<qint64> value)                                                              \
+    void set##Name(decltype(SearchOptions::name) value)                                                      \
     {                                                                                                        \
         assign(&SearchOptions::name, value, &SearchFilterState::name##Changed);                              \
     }                                                                                                        \
@@ -44,7 +44,7 @@ public:                                                                         
     }                                                                                                        \
     void set##Name##Variant(const QVariant &value)                                                           \
     {                                                                                                        \
-        set##Name(integerFromVariant(value));                                                                \
+        set##Name(boundFromVariant(value, m_options.name));                                                  \
     }                                                                                                        \
     Q_SIGNAL void name##Changed();                                                                           \
                                                                                                              \
@@ -82,7 +82,8 @@ class SearchFilterState : public QObject
                    selectedCurrencyChanged)
     Q_PROPERTY(QStringList listedTimeLabels READ listedTimeLabels CONSTANT)
     Q_PROPERTY(QStringList currencyLabels READ currencyLabels CONSTANT)
-    TESSIVAR_SEARCH_FILTERS(SEARCH_FILTER_FLAG, SEARCH_FILTER_BOUND, SEARCH_FILTER_SHARE, SEARCH_FILTER_BOUND)
+    TESSIVAR_SEARCH_FILTERS(SEARCH_FILTER_FLAG, SEARCH_FILTER_BOUND, SEARCH_FILTER_BOUND, SEARCH_FILTER_SHARE,
+                            SEARCH_FILTER_BOUND)
 
 public:
     using QObject::QObject;
@@ -148,8 +149,23 @@ private:
     {
         return value ? QVariant(*value) : QVariant();
     }
+    static QVariant toVariant(const std::optional<double> &value)
+    {
+        return value ? QVariant(*value) : QVariant();
+    }
     /** A whole number from the views; null, undefined or anything that is not a number means absent. */
     static std::optional<qint64> integerFromVariant(const QVariant &value);
+    /** A finite number from the views, decimals kept; absent as for whole numbers. */
+    static std::optional<double> decimalFromVariant(const QVariant &value);
+    // The reading of a bound's QVariant that its field's type asks for.
+    static std::optional<qint64> boundFromVariant(const QVariant &value, const std::optional<qint64> &)
+    {
+        return integerFromVariant(value);
+    }
+    static std::optional<double> boundFromVariant(const QVariant &value, const std::optional<double> &)
+    {
+        return decimalFromVariant(value);
+    }
 
     SearchOptions m_options;
 };

@@ -315,9 +315,13 @@ struct PropertyDefaults
 // own value; a rare is searched by its physical or elemental DPS, and by every defence it has.
 PropertyDefaults setWeaponAndArmourFilters(SetupResult &result, const ParsedItem &item)
 {
+    using MinRollCalculator::decimalPercentageOf;
     using MinRollCalculator::percentageOf;
     const auto share = [](const std::optional<double> &value) {
         return value ? percentageOf(*value) : std::nullopt;
+    };
+    const auto decimalShare = [](const std::optional<double> &value) {
+        return value ? decimalPercentageOf(*value) : std::nullopt;
     };
     PropertyDefaults out;
     if (item.category && ItemCategory::isWeapon(*item.category)) {
@@ -327,8 +331,8 @@ PropertyDefaults setWeaponAndArmourFilters(SetupResult &result, const ParsedItem
         result.physicalDpsMin = share(physical);
         result.elementalDpsMin = share(elemental);
         result.totalDpsMin = share(total);
-        result.attacksPerSecondMin = share(item.weaponAS);
-        result.criticalChanceMin = share(item.weaponCRIT);
+        result.attacksPerSecondMin = decimalShare(item.weaponAS);
+        result.criticalChanceMin = decimalShare(item.weaponCRIT);
         if (isRareWeapon(item) && total && *total > 0) {
             const bool mostlyPhysical = physical.value_or(0) * 2 >= *total;
             result.usePhysicalDps = mostlyPhysical && physical;

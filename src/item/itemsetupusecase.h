@@ -18,7 +18,7 @@ namespace ItemSetupUseCase {
 struct SetupResult
 {
     ParsedItem item; // the item after set-up: rolls, added stat, hidden and disabled flags changed
-    TESSIVAR_PROPERTY_FILTERS(TESSIVAR_DECLARE_FLAG, TESSIVAR_DECLARE_BOUND)
+    TESSIVAR_PROPERTY_FILTERS(TESSIVAR_DECLARE_FLAG, TESSIVAR_DECLARE_BOUND, TESSIVAR_DECLARE_DECIMAL)
     QSet<QString> disabledModifierTradeIds;
     bool shouldAutoSearch = false;
 };

@@ -20,6 +20,12 @@ std::optional<qint64> percentageOf(double value, double percentage)
     return wholeNumber(std::round(value * percentage));
 }
 
+std::optional<double> decimalPercentageOf(double value, double percentage)
+{
+    const double hundredths = std::round(value * percentage * 100);
+    return std::isfinite(hundredths) ? std::optional(hundredths / 100) : std::nullopt;
+}
+
 void applyMinRoll(ParsedStat &stat)
 {
     if (!stat.roll || !stat.roll->bounds)

@@ -16,6 +16,11 @@ namespace MinRollCalculator {
 std::optional<qint64> percentageOf(std::optional<qint64> value, double percentage = defaultMinRollPercentage);
 /** The same for a value with a fraction (a weapon's damage per second). */
 std::optional<qint64> percentageOf(double value, double percentage = defaultMinRollPercentage);
+/**
+ * value × percentage to two decimals, halves away from zero, for the bounds that keep decimals
+ * (attacks per second, critical strike chance); nullopt when the result is not finite.
+ */
+std::optional<double> decimalPercentageOf(double value, double percentage = defaultMinRollPercentage);
 
 /**
  * For every roll with known bounds: min = value × minRollPercentage (value ÷ percentage

@@ -8,14 +8,16 @@
 
 /**
  * The item property filters that the set-up decides and a search carries, in field order,
- * written once: FLAG(name, Name) is a switch, BOUND(name, Name) an optional whole number.
- * The set-up's result and the search options declare them with TESSIVAR_DECLARE_FLAG and
- * TESSIVAR_DECLARE_BOUND; their JSON forms and the filter panel's properties are made from
+ * written once: FLAG(name, Name) is a switch, BOUND(name, Name) an optional whole number,
+ * DECIMAL(name, Name) an optional number with decimals (attacks per second and critical strike
+ * chance, which a whole number would round far off). The set-up's result and the search
+ * options declare them with TESSIVAR_DECLARE_FLAG, TESSIVAR_DECLARE_BOUND and
+ * TESSIVAR_DECLARE_DECIMAL; their JSON forms and the filter panel's properties are made from
  * the same list, so a filter added here reaches all of them. searchByItemClass leaves the
  * base type out of the search (the item's class alone); the weapon and defence values are
  * the item's own properties (DPS, attacks per second, critical strike chance, armour, ...).
  */
-#define TESSIVAR_PROPERTY_FILTERS(FLAG, BOUND)                                                               \
+#define TESSIVAR_PROPERTY_FILTERS(FLAG, BOUND, DECIMAL)                                                      \
     FLAG(useItemLevel, UseItemLevel)                                                                         \
     BOUND(itemLevelMin, ItemLevelMin)                                                                        \
     BOUND(itemLevelMax, ItemLevelMax)                                                                        \
@@ -42,11 +44,11 @@
     BOUND(totalDpsMin, TotalDpsMin)                                                                          \
     BOUND(totalDpsMax, TotalDpsMax)                                                                          \
     FLAG(useAttacksPerSecond, UseAttacksPerSecond)                                                           \
-    BOUND(attacksPerSecondMin, AttacksPerSecondMin)                                                          \
-    BOUND(attacksPerSecondMax, AttacksPerSecondMax)                                                          \
+    DECIMAL(attacksPerSecondMin, AttacksPerSecondMin)                                                        \
+    DECIMAL(attacksPerSecondMax, AttacksPerSecondMax)                                                        \
     FLAG(useCriticalChance, UseCriticalChance)                                                               \
-    BOUND(criticalChanceMin, CriticalChanceMin)                                                              \
-    BOUND(criticalChanceMax, CriticalChanceMax)                                                              \
+    DECIMAL(criticalChanceMin, CriticalChanceMin)                                                            \
+    DECIMAL(criticalChanceMax, CriticalChanceMax)                                                            \
     FLAG(useArmour, UseArmour)                                                                               \
     BOUND(armourMin, ArmourMin)                                                                              \
     BOUND(armourMax, ArmourMax)                                                                              \
@@ -65,3 +67,4 @@
 
 #define TESSIVAR_DECLARE_FLAG(name, Name) bool name = false;
 #define TESSIVAR_DECLARE_BOUND(name, Name) std::optional<qint64> name;
+#define TESSIVAR_DECLARE_DECIMAL(name, Name) std::optional<double> name;

@@ -14,7 +14,7 @@ void writeJson(JsonWriter &w, const ItemSetupUseCase::SetupResult &result)
     writeJson(w, result.item);
 #define WRITE_FLAG(name, Name) w.member(u"" #name, result.name);
 #define WRITE_BOUND(name, Name) w.optionalMember(u"" #name, result.name);
-    TESSIVAR_PROPERTY_FILTERS(WRITE_FLAG, WRITE_BOUND)
+    TESSIVAR_PROPERTY_FILTERS(WRITE_FLAG, WRITE_BOUND, WRITE_BOUND)
 #undef WRITE_FLAG
 #undef WRITE_BOUND
     QStringList ids(result.disabledModifierTradeIds.cbegin(), result.disabledModifierTradeIds.cend());

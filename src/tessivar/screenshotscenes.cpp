@@ -258,10 +258,12 @@ void ringPanel(ScreenshotStage &stage)
     vm.performSearch();
 }
 
+// The axe's panel: searched by its physical DPS, and by its speed, whose bounds keep decimals.
 void weaponPanel(ScreenshotStage &stage)
 {
     stage.answerSearchesWith(bootsListings());
     stage.copyItem(rareAxe);
+    stage.viewModel().filters()->setUseAttacksPerSecond(true);
     stage.viewModel().performSearch();
 }
 

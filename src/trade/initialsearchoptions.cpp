@@ -12,7 +12,7 @@ SearchOptions initialSearchOptions(const ItemSetupUseCase::SetupResult &setup)
     // percentages at their default.
     SearchOptions o;
 #define COPY(name, Name) o.name = setup.name;
-    TESSIVAR_PROPERTY_FILTERS(COPY, COPY)
+    TESSIVAR_PROPERTY_FILTERS(COPY, COPY, COPY)
 #undef COPY
 
     const std::optional<MapInfo> &map = setup.item.mapInfo;

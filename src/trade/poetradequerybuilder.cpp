@@ -137,8 +137,14 @@ std::optional<double> number(const std::optional<qint64> &bound)
     return bound ? std::optional<double>(double(*bound)) : std::nullopt;
 }
 
-/** {min, max} when at least one bound is present. */
-std::optional<TradeFilterValue> range(const std::optional<qint64> &min, const std::optional<qint64> &max)
+std::optional<double> number(const std::optional<double> &bound)
+{
+    return bound;
+}
+
+/** {min, max} when at least one bound is present; whole or decimal bounds alike. */
+template<typename Bound>
+std::optional<TradeFilterValue> range(const std::optional<Bound> &min, const std::optional<Bound> &max)
 {
     if (!min && !max)
         return std::nullopt;

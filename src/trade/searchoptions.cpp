@@ -17,7 +17,7 @@ void writeJson(JsonWriter &w, const SearchOptions &o)
     w.optionalMember(u"currency", o.currency);
 #define WRITE_VALUE(name, Name) w.member(u"" #name, o.name);
 #define WRITE_BOUND(name, Name) w.optionalMember(u"" #name, o.name);
-    TESSIVAR_SEARCH_FILTERS(WRITE_VALUE, WRITE_BOUND, WRITE_VALUE, WRITE_BOUND)
+    TESSIVAR_SEARCH_FILTERS(WRITE_VALUE, WRITE_BOUND, WRITE_BOUND, WRITE_VALUE, WRITE_BOUND)
 #undef WRITE_VALUE
 #undef WRITE_BOUND
     w.endObject();
@@ -39,10 +39,12 @@ SearchOptions SearchOptions::fromJson(const QJsonObject &o, const QString &path)
     s.currency = optionalString(o, u"currency", path);
 #define READ_FLAG(name, Name) s.name = requireBool(o, u"" #name, path);
 #define READ_BOUND(name, Name) s.name = optionalInteger(o, u"" #name, path);
+#define READ_DECIMAL(name, Name) s.name = optionalNumber(o, u"" #name, path);
 #define READ_SHARE(name, Name) s.name = requireNumber(o, u"" #name, path);
-    TESSIVAR_SEARCH_FILTERS(READ_FLAG, READ_BOUND, READ_SHARE, READ_BOUND)
+    TESSIVAR_SEARCH_FILTERS(READ_FLAG, READ_BOUND, READ_DECIMAL, READ_SHARE, READ_BOUND)
 #undef READ_FLAG
 #undef READ_BOUND
+#undef READ_DECIMAL
 #undef READ_SHARE
     return s;
 }

@@ -15,12 +15,12 @@ class JsonWriter;
 
 /**
  * The search filters beyond the seller and listing choices, in field order, written once:
- * the set-up's property filters (FLAG, BOUND), the percentages of the sliders (SHARE), and
+ * the set-up's property filters (FLAG, BOUND, DECIMAL), the percentages of the sliders (SHARE), and
  * the map values' switches and bounds, whose maximums are carried but never searched (KEPT:
  * a new item leaves them as the player set them). Each takes (name, Name).
  */
-#define TESSIVAR_SEARCH_FILTERS(FLAG, BOUND, SHARE, KEPT)                                                    \
-    TESSIVAR_PROPERTY_FILTERS(FLAG, BOUND)                                                                   \
+#define TESSIVAR_SEARCH_FILTERS(FLAG, BOUND, DECIMAL, SHARE, KEPT)                                           \
+    TESSIVAR_PROPERTY_FILTERS(FLAG, BOUND, DECIMAL)                                                          \
     SHARE(itemLevelPercentage, ItemLevelPercentage)                                                          \
     SHARE(qualityPercentage, QualityPercentage)                                                              \
     FLAG(useMapQuantity, UseMapQuantity)                                                                     \
@@ -60,8 +60,8 @@ struct SearchOptions
     bool merchantOnly = false;
     std::optional<QString> listedTime; // apiValue of a ListedTimeOption; absent = any age
     std::optional<QString> currency;   // apiValue of a CurrencyOption; absent = any currency
-    TESSIVAR_SEARCH_FILTERS(TESSIVAR_DECLARE_FLAG, TESSIVAR_DECLARE_BOUND, TESSIVAR_DECLARE_SHARE,
-                            TESSIVAR_DECLARE_BOUND)
+    TESSIVAR_SEARCH_FILTERS(TESSIVAR_DECLARE_FLAG, TESSIVAR_DECLARE_BOUND, TESSIVAR_DECLARE_DECIMAL,
+                            TESSIVAR_DECLARE_SHARE, TESSIVAR_DECLARE_BOUND)
 
     bool operator==(const SearchOptions &) const = default;
 

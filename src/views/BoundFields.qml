@@ -5,8 +5,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tessivar.Views
 
-// "Min:" and a whole-number field, and where the filter has one, "Max:" and a second field.
-// An empty field is no bound. The fields show what the model holds and report each edit.
+// "Min:" and a number field (whole, or with decimals where the filter keeps them), and where
+// the filter has one, "Max:" and a second field. An empty field is no bound. The fields show
+// what the model holds and report each edit.
 RowLayout {
     id: fields
 
@@ -15,11 +16,19 @@ RowLayout {
     property string minText
     property string maxText
     property bool hasMax: true
+    property bool decimals: false
 
     signal minEdited(string text)
     signal maxEdited(string text)
 
     spacing: 6
+
+    WholeNumberValidator {
+        id: wholeValidator
+    }
+    DecimalNumberValidator {
+        id: decimalValidator
+    }
 
     Text {
         text: "Min:"
@@ -33,7 +42,7 @@ RowLayout {
         text: fields.minText
         font: Theme.oldFenris(12)
         selectByMouse: true
-        validator: WholeNumberValidator {}
+        validator: fields.decimals ? decimalValidator : wholeValidator
         Accessible.name: "Minimum"
         onTextEdited: fields.minEdited(text)
     }
@@ -51,7 +60,7 @@ RowLayout {
         text: fields.maxText
         font: Theme.oldFenris(12)
         selectByMouse: true
-        validator: WholeNumberValidator {}
+        validator: fields.decimals ? decimalValidator : wholeValidator
         Accessible.name: "Maximum"
         onTextEdited: fields.maxEdited(text)
     }

@@ -21,6 +21,7 @@ ColumnLayout {
     required property string maxText
     required property var percentage
     required property string percentText
+    required property bool decimals
 
     Layout.fillWidth: true
     spacing: 2
@@ -44,6 +45,7 @@ ColumnLayout {
             minText: row.minText
             maxText: row.maxText
             hasMax: row.hasMax
+            decimals: row.decimals
             onMinEdited: text => row.model.minText = text
             onMaxEdited: text => row.model.maxText = text
         }

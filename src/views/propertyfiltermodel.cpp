@@ -7,6 +7,7 @@
 #include "item/minrollcalculator.h"
 #include "item/weapondps.h"
 #include "parsing/itemcategory.h"
+#include "platform/decimalnumber.h"
 #include "platform/wholenumber.h"
 
 #include <QMetaProperty>
@@ -24,10 +25,48 @@ struct Flag
     void (Filters::*set)(bool);
     bool inverted = false; // the row is ticked while the filter is off
 };
+// A whole-number bound, or one that keeps decimals (its own pair of accessors).
 struct Bound
 {
     std::optional<qint64> (Filters::*get)() const = nullptr;
     void (Filters::*set)(std::optional<qint64>) = nullptr;
+    std::optional<double> (Filters::*getDecimal)() const = nullptr;
+    void (Filters::*setDecimal)(std::optional<double>) = nullptr;
+
+    bool exists() const { return get || getDecimal; }
+    bool hasDecimals() const { return getDecimal != nullptr; }
+
+    QString text(const Filters &filters) const
+    {
+        if (getDecimal)
+            return decimalBoundText((filters.*getDecimal)());
+        const std::optional<qint64> value = get ? (filters.*get)() : std::nullopt;
+        return value ? QString::number(*value) : QString();
+    }
+
+    /** False when the text is no bound of this kind: the bound stays as it was. */
+    bool setText(Filters &filters, QStringView text) const
+    {
+        if (setDecimal) {
+            const std::optional<std::optional<double>> typed = decimalBoundFromText(text);
+            if (typed)
+                (filters.*setDecimal)(*typed);
+            return typed.has_value();
+        }
+        const std::optional<std::optional<qint64>> typed = set ? boundFromText(text) : std::nullopt;
+        if (typed)
+            (filters.*set)(*typed);
+        return typed.has_value();
+    }
+
+    /** The bound as the share of the item's value, as the item's set-up computes it. */
+    void setShare(Filters &filters, double value, double percentage) const
+    {
+        if (setDecimal)
+            (filters.*setDecimal)(MinRollCalculator::decimalPercentageOf(value, percentage));
+        else if (set)
+            (filters.*set)(MinRollCalculator::percentageOf(value, percentage));
+    }
 };
 struct Share
 {
@@ -58,6 +97,11 @@ struct PropertyRow
     Bound                                                                                                    \
     {                                                                                                        \
         &Filters::name, &Filters::set##Name                                                                  \
+    }
+#define DECIMAL(name, Name)                                                                                  \
+    Bound                                                                                                    \
+    {                                                                                                        \
+        nullptr, nullptr, &Filters::name, &Filters::set##Name                                                \
     }
 #define SHARE(name, Name)                                                                                    \
     Share                                                                                                    \
@@ -138,15 +182,16 @@ const PropertyRow propertyRows[] = {
          return i.category && ItemCategory::isWeapon(*i.category) ? i.weaponAS : std::nullopt;
      },
      [](const ParsedItem &, double v) { return u"Attacks per Second: %1"_s.arg(twoDecimals(v)); },
-     FLAG(useAttacksPerSecond, UseAttacksPerSecond), BOUND(attacksPerSecondMin, AttacksPerSecondMin),
-     BOUND(attacksPerSecondMax, AttacksPerSecondMax),
+     FLAG(useAttacksPerSecond, UseAttacksPerSecond), DECIMAL(attacksPerSecondMin, AttacksPerSecondMin),
+     DECIMAL(attacksPerSecondMax, AttacksPerSecondMax),
      SHARE(attacksPerSecondPercentage, AttacksPerSecondPercentage)},
     {[](const ParsedItem &i) {
          return i.category && ItemCategory::isWeapon(*i.category) ? i.weaponCRIT : std::nullopt;
      },
      [](const ParsedItem &, double v) { return u"Critical Strike Chance: %1%"_s.arg(twoDecimals(v)); },
-     FLAG(useCriticalChance, UseCriticalChance), BOUND(criticalChanceMin, CriticalChanceMin),
-     BOUND(criticalChanceMax, CriticalChanceMax), SHARE(criticalChancePercentage, CriticalChancePercentage)},
+     FLAG(useCriticalChance, UseCriticalChance), DECIMAL(criticalChanceMin, CriticalChanceMin),
+     DECIMAL(criticalChanceMax, CriticalChanceMax),
+     SHARE(criticalChancePercentage, CriticalChancePercentage)},
     {[](const ParsedItem &i) { return number(i.armourAR); },
      [](const ParsedItem &, double v) { return u"Armour: %1"_s.arg(whole(v)); }, FLAG(useArmour, UseArmour),
      BOUND(armourMin, ArmourMin), BOUND(armourMax, ArmourMax), SHARE(armourPercentage, ArmourPercentage)},
@@ -184,18 +229,14 @@ const PropertyRow propertyRows[] = {
 
 #undef FLAG
 #undef BOUND
+#undef DECIMAL
 #undef SHARE
-
-QString boundText(const std::optional<qint64> &value)
-{
-    return value ? QString::number(*value) : QString();
-}
 
 /** The row's minimum as its slider's share of the item's value, as the item's set-up computes it. */
 void updateMinRoll(const PropertyRow &row, const ParsedItem &item, SearchFilterState &filters)
 {
     if (const std::optional<double> value = row.value(item))
-        (filters.*row.min.set)(MinRollCalculator::percentageOf(*value, (filters.*row.percentage.get)()));
+        row.min.setShare(filters, *value, (filters.*row.percentage.get)());
 }
 
 } // namespace
@@ -266,15 +307,17 @@ QVariant PropertyFilterModel::data(const QModelIndex &index, int role) const
     case CheckedRole:
         return (filters.*row.flag.get)() != row.flag.inverted;
     case ShowsFieldsRole:
-        return row.min.get && (filters.*row.flag.get)() != row.flag.inverted;
+        return row.min.exists() && (filters.*row.flag.get)() != row.flag.inverted;
     case HasMaxRole:
-        return row.max.get != nullptr;
+        return row.max.exists();
+    case DecimalsRole:
+        return row.min.hasDecimals();
     case HasSliderRole:
         return row.percentage.get != nullptr;
     case MinTextRole:
-        return row.min.get ? boundText((filters.*row.min.get)()) : QString();
+        return row.min.text(filters);
     case MaxTextRole:
-        return row.max.get ? boundText((filters.*row.max.get)()) : QString();
+        return row.max.text(filters);
     case PercentageRole:
         return row.percentage.get ? QVariant((filters.*row.percentage.get)()) : QVariant();
     case PercentTextRole:
@@ -298,13 +341,7 @@ bool PropertyFilterModel::setData(const QModelIndex &index, const QVariant &valu
     case MinTextRole:
     case MaxTextRole: {
         const Bound &bound = role == MinTextRole ? row.min : row.max;
-        if (!bound.set)
-            return false;
-        const std::optional<std::optional<qint64>> typed = boundFromText(value.toString());
-        if (!typed)
-            return false;
-        (filters.*bound.set)(*typed);
-        return true;
+        return bound.exists() && bound.setText(filters, value.toString());
     }
     case PercentageRole: {
         bool ok = false;
@@ -327,9 +364,9 @@ Qt::ItemFlags PropertyFilterModel::flags(const QModelIndex &index) const
 QHash<int, QByteArray> PropertyFilterModel::roleNames() const
 {
     return {
-        {FilterRole, "filter"},           {LabelRole, "label"},     {CheckedRole, "checked"},
-        {ShowsFieldsRole, "showsFields"}, {HasMaxRole, "hasMax"},   {HasSliderRole, "hasSlider"},
-        {MinTextRole, "minText"},         {MaxTextRole, "maxText"}, {PercentageRole, "percentage"},
-        {PercentTextRole, "percentText"},
+        {FilterRole, "filter"},           {LabelRole, "label"},       {CheckedRole, "checked"},
+        {ShowsFieldsRole, "showsFields"}, {HasMaxRole, "hasMax"},     {HasSliderRole, "hasSlider"},
+        {MinTextRole, "minText"},         {MaxTextRole, "maxText"},   {PercentageRole, "percentage"},
+        {PercentTextRole, "percentText"}, {DecimalsRole, "decimals"},
     };
 }

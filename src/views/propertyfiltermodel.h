@@ -32,10 +32,11 @@ public:
         ShowsFieldsRole,               // on, and the filter has a minimum: the fields (and slider) show
         HasMaxRole,
         HasSliderRole,
-        MinTextRole,     // editable: a whole number, or empty for no bound
+        MinTextRole,     // editable: a whole number (a decimal one where DecimalsRole), or empty for no bound
         MaxTextRole,     // editable
         PercentageRole,  // editable: the slider, set to its step; recomputes the minimum
         PercentTextRole, // "80%"
+        DecimalsRole,    // the bounds keep decimals: "1.2" attacks per second
     };
     Q_ENUM(Role)
 

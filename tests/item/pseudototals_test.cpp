@@ -242,10 +242,10 @@ TEST(TradersDefaults, ARareWeaponSearchesTheDpsItMostlyDealsAndNotTheLocalLinesI
     EXPECT_TRUE(r.usePhysicalDps);
     EXPECT_FALSE(r.useElementalDps);
     EXPECT_FALSE(r.useTotalDps || r.useAttacksPerSecond || r.useCriticalChance);
-    EXPECT_EQ(r.physicalDpsMin, 130); // 162.75 × 0.8
-    EXPECT_EQ(r.elementalDpsMin, 48); // 60.375 × 0.8
-    EXPECT_EQ(r.totalDpsMin, 179);    // 178.5, half away from zero
-    EXPECT_EQ(r.attacksPerSecondMin, 1);
+    EXPECT_EQ(r.physicalDpsMin, 130);       // 162.75 × 0.8
+    EXPECT_EQ(r.elementalDpsMin, 48);       // 60.375 × 0.8
+    EXPECT_EQ(r.totalDpsMin, 179);          // 178.5, half away from zero
+    EXPECT_EQ(r.attacksPerSecondMin, 0.84); // two decimals kept: 1.05 × 0.8
     EXPECT_EQ(r.criticalChanceMin, 4);
     EXPECT_EQ(enabledTexts(r.item), QStringList{u"+25 to Strength"_s});
 

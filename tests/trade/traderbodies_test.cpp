@@ -114,6 +114,21 @@ TEST(TraderBodies, TickingTheBaseRowPutsTheTypeBack)
     EXPECT_TRUE(search.body().contains(R"("type":"Eternal Burgonet")"));
 }
 
+TEST(TraderBodies, SpeedAndCriticalChanceAreSentWithTheirDecimals)
+{
+    Search search =
+        firstSearch(u"Item Class: Two Hand Axes\nRarity: Rare\nCataclysm Splitter\nKarui Chopper\n"
+                    "--------\nPhysical Damage: 121-189\nCritical Strike Chance: 6.50%\n"
+                    "Attacks per Second: 1.05\n--------\nItem Level: 86\n"_s);
+    search.options.usePhysicalDps = false;
+    search.options.useAttacksPerSecond = true;
+    search.options.useCriticalChance = true;
+    search.options.criticalChanceMax = 7.25;
+    EXPECT_TRUE(search.body().contains(R"("weapon_filters":{"filters":{"aps":{"min":0.84},)"
+                                       R"("crit":{"min":5.2,"max":7.25}}})"))
+        << search.body().toStdString();
+}
+
 TEST(TraderBodies, UniquesFlasksAndMapsAreSearchedByTheirTypeAsBefore)
 {
     const QString texts[] = {

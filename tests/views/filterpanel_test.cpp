@@ -9,6 +9,7 @@
 #include "app/modifierlistmodel.h"
 #include "app/sliderpercentage.h"
 #include "common/testdatabase.h"
+#include "views/decimalnumbervalidator.h"
 #include "views/propertyfiltermodel.h"
 #include "views/wholenumbervalidator.h"
 
@@ -207,6 +208,48 @@ TEST_F(FilterPanelModels, FieldsTakeWholeNumbersOrNothingAndLeaveTheBoundOtherwi
     EXPECT_EQ(level.data(PropertyFilterModel::MaxTextRole).toString(), u"90"_s);
 }
 
+// Attacks per second and critical chance keep two decimals: a whole number would make 1.05 × 80 %
+// search from 1 (any speed), and the trade site takes "aps": {"min": 0.84}.
+TEST_F(FilterPanelModels, SpeedAndCriticalChanceBoundsKeepDecimals)
+{
+    ParsedItem axe = rareItem(u"Cataclysm Splitter"_s);
+    axe.category = u"TwoHandedAxe"_s;
+    axe.weaponPHYSICAL = 155;
+    axe.weaponAS = 1.05;
+    axe.weaponCRIT = 6.5;
+    vm->handleNewItem(axe);
+    const QModelIndex speed = propertyRow(u"useAttacksPerSecond"_s);
+    const QModelIndex crit = propertyRow(u"useCriticalChance"_s);
+    EXPECT_TRUE(speed.data(PropertyFilterModel::DecimalsRole).toBool());
+    EXPECT_FALSE(propertyRow(u"usePhysicalDps"_s).data(PropertyFilterModel::DecimalsRole).toBool());
+    EXPECT_EQ(speed.data(PropertyFilterModel::MinTextRole).toString(), u"0.84"_s);
+    EXPECT_EQ(crit.data(PropertyFilterModel::MinTextRole).toString(), u"5.2"_s);
+
+    const struct
+    {
+        QString text;
+        bool accepted;
+        std::optional<double> min; // after the edit
+    } rows[] = {
+        {u"1.25"_s, true, 1.25},         {u"1,5"_s, false, 1.25}, {u"1.2.3"_s, false, 1.25},
+        {u"1e3"_s, false, 1.25},         {u"."_s, false, 1.25},   {u"2"_s, true, 2.0},
+        {QString(), true, std::nullopt},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(properties.setData(speed, row.text, PropertyFilterModel::MinTextRole), row.accepted);
+        EXPECT_EQ(vm->filters()->attacksPerSecondMin(), row.min);
+    }
+    EXPECT_TRUE(properties.setData(crit, u"7.25"_s, PropertyFilterModel::MaxTextRole));
+    EXPECT_EQ(vm->filters()->criticalChanceMax(), 7.25);
+    EXPECT_EQ(crit.data(PropertyFilterModel::MaxTextRole).toString(), u"7.25"_s);
+
+    // The slider gives two decimals, halves away from zero: 1.05 × 0.75 = 0.7875.
+    EXPECT_TRUE(properties.setData(speed, 0.75, PropertyFilterModel::PercentageRole));
+    EXPECT_EQ(vm->filters()->attacksPerSecondMin(), 0.79);
+    EXPECT_EQ(speed.data(PropertyFilterModel::MinTextRole).toString(), u"0.79"_s);
+}
+
 TEST_F(FilterPanelModels, APropertySliderRecomputesTheMinimumAsTheSetUpDoes)
 {
     ParsedItem item = rareItem();
@@ -361,6 +404,29 @@ TEST(WholeNumberValidator, AcceptsNothingOrAWholeNumberAndWaitsAfterALoneMinus)
         {u"-4"_s, QValidator::Acceptable},   {u"-"_s, QValidator::Intermediate},
         {u"12abc"_s, QValidator::Invalid},   {u"123456789012345678901234567890"_s, QValidator::Invalid},
         {u"+4"_s, QValidator::Invalid},      {u"4 "_s, QValidator::Invalid},
+    };
+    for (const auto &row : rows) {
+        QString text = row.text;
+        int position = int(text.size());
+        EXPECT_EQ(validator.validate(text, position), row.state) << row.text.toStdString();
+    }
+}
+
+TEST(DecimalNumberValidator, AcceptsNothingOrADecimalNumberAndWaitsWhileOneIsTyped)
+{
+    const DecimalNumberValidator validator;
+    const struct
+    {
+        QString text;
+        QValidator::State state;
+    } rows[] = {
+        {QString(), QValidator::Acceptable}, {u"1.42"_s, QValidator::Acceptable},
+        {u"5"_s, QValidator::Acceptable},    {u"-0.5"_s, QValidator::Acceptable},
+        {u"-"_s, QValidator::Intermediate},  {u"1."_s, QValidator::Intermediate},
+        {u"."_s, QValidator::Invalid},       {u"1,5"_s, QValidator::Invalid},
+        {u"1.2.3"_s, QValidator::Invalid},   {u"1e3"_s, QValidator::Invalid},
+        {u"+1"_s, QValidator::Invalid},      {u"1.1234567"_s, QValidator::Invalid},
+        {u"1.25."_s, QValidator::Invalid},   {u"-."_s, QValidator::Invalid},
     };
     for (const auto &row : rows) {
         QString text = row.text;

@@ -150,6 +150,34 @@ TEST_F(Panel, FieldsTakeOnlyWholeNumbersTypedOrPasted)
     EXPECT_EQ(vm->currentItem()->modifiers.at(1).stats.at(0).roll->max, -7);
 }
 
+TEST_F(Panel, TheSpeedFieldTakesDecimalsTheLevelFieldDoesNot)
+{
+    ParsedItem axe = rareItem(u"Cataclysm Splitter"_s);
+    axe.category = u"TwoHandedAxe"_s;
+    axe.itemLevel = 86;
+    axe.weaponPHYSICAL = 155;
+    axe.weaponAS = 1.05;
+    copy(axe);
+    ASSERT_TRUE(waitUntil([this] { return shows(u"useAttacksPerSecond"_s); }));
+    click(u"useAttacksPerSecond"_s);
+    ASSERT_TRUE(waitUntil([this] { return shows(u"useAttacksPerSecondMin"_s); }));
+    EXPECT_EQ(textOf(u"useAttacksPerSecondMin"_s), u"0.84"_s);
+
+    focus(u"useAttacksPerSecondMin"_s);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    type(u"1."_s);
+    EXPECT_EQ(textOf(u"useAttacksPerSecondMin"_s), u"1."_s) << "a point waits for its decimals";
+    type(u"25"_s);
+    EXPECT_EQ(vm->filters()->attacksPerSecondMin(), 1.25);
+    type(u"."_s);
+    EXPECT_EQ(textOf(u"useAttacksPerSecondMin"_s), u"1.25"_s) << "a second point is refused";
+
+    focus(u"useItemLevelMin"_s);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    type(u"7.5"_s);
+    EXPECT_EQ(vm->filters()->itemLevelMin(), 75) << "the point never reached the whole-number field";
+}
+
 TEST_F(Panel, TabMovesOnSpaceTogglesTheFocusedRowEnterSearches)
 {
     copy(ring());

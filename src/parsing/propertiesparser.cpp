@@ -36,50 +36,81 @@ std::optional<double> decimalOfFirstWord(const QString &text)
 {
     return ItemText::decimal(ItemText::firstWord(text));
 }
+
+namespace CS = ClientStrings;
+using ItemText::firstInteger;
+
+// One property line: its prefix and what it sets.
+struct Property
+{
+    QStringView prefix;
+    void (*read)(const QString &line, QStringView prefix, ParsedItem &item);
+};
+
+// The first property whose prefix starts the line is read; the order matters where one
+// prefix could start another.
+const Property properties[] = {
+    // "Quality" without its colon: every line that starts with the word counts.
+    {u"Quality",
+     [](const QString &line, QStringView, ParsedItem &item) {
+         if (const auto quality = firstInteger(line))
+             item.quality = quality;
+     }},
+    {CS::ARMOUR,
+     [](const QString &line, QStringView, ParsedItem &item) { item.armourAR = firstInteger(line); }},
+    {CS::EVASION,
+     [](const QString &line, QStringView, ParsedItem &item) { item.armourEV = firstInteger(line); }},
+    {CS::ENERGY_SHIELD,
+     [](const QString &line, QStringView, ParsedItem &item) { item.armourES = firstInteger(line); }},
+    {CS::TAG_WARD,
+     [](const QString &line, QStringView, ParsedItem &item) { item.armourWARD = firstInteger(line); }},
+    {CS::BLOCK_CHANCE,
+     [](const QString &line, QStringView, ParsedItem &item) { item.armourBLOCK = firstInteger(line); }},
+    {CS::PHYSICAL_DAMAGE,
+     [](const QString &line, QStringView prefix, ParsedItem &item) {
+         if (const auto mid = rangeMidpoint(rest(line, prefix)))
+             item.weaponPHYSICAL = mid;
+     }},
+    {CS::ELEMENTAL_DAMAGE,
+     [](const QString &line, QStringView prefix, ParsedItem &item) {
+         double sum = 0;
+         const QString ranges = rest(line, prefix);
+         for (const QStringView range : QStringView(ranges).split(u", ")) {
+             if (const auto mid = rangeMidpoint(range))
+                 sum += *mid;
+         }
+         // A sum beyond the largest double means nothing and has no JSON form: left absent.
+         if (std::isfinite(sum))
+             item.weaponELEMENTAL = sum;
+     }},
+    {CS::CRIT_CHANCE,
+     [](const QString &line, QStringView prefix, ParsedItem &item) {
+         item.weaponCRIT = decimalOfFirstWord(rest(line, prefix).remove(u'%'));
+     }},
+    {CS::ATTACK_SPEED, [](const QString &line, QStringView prefix,
+                          ParsedItem &item) { item.weaponAS = decimalOfFirstWord(rest(line, prefix)); }},
+    {CS::WEAPON_RANGE,
+     [](const QString &line, QStringView prefix, ParsedItem &item) {
+         item.weaponRANGE = decimalOfFirstWord(rest(line, prefix).remove(u" metres"_s));
+     }},
+    {CS::ITEM_LEVEL,
+     [](const QString &line, QStringView, ParsedItem &item) { item.itemLevel = firstInteger(line); }},
+    {CS::CORPSE_LEVEL,
+     [](const QString &line, QStringView, ParsedItem &item) { item.itemLevel = firstInteger(line); }},
+};
 } // namespace
 
 void parse(const QStringList &section, ParsedItem &item)
 {
-    namespace CS = ClientStrings;
-    using ItemText::firstInteger;
     for (const QString &line : section) {
-        // "Quality" without its colon: every line that starts with the word counts.
-        if (line.startsWith(u"Quality")) {
-            if (const auto quality = firstInteger(line))
-                item.quality = quality;
-        } else if (line.startsWith(CS::ARMOUR)) {
-            item.armourAR = firstInteger(line);
-        } else if (line.startsWith(CS::EVASION)) {
-            item.armourEV = firstInteger(line);
-        } else if (line.startsWith(CS::ENERGY_SHIELD)) {
-            item.armourES = firstInteger(line);
-        } else if (line.startsWith(CS::TAG_WARD)) {
-            item.armourWARD = firstInteger(line);
-        } else if (line.startsWith(CS::BLOCK_CHANCE)) {
-            item.armourBLOCK = firstInteger(line);
-        } else if (line.startsWith(CS::PHYSICAL_DAMAGE)) {
-            if (const auto mid = rangeMidpoint(rest(line, CS::PHYSICAL_DAMAGE)))
-                item.weaponPHYSICAL = mid;
-        } else if (line.startsWith(CS::ELEMENTAL_DAMAGE)) {
-            double sum = 0;
-            const QString ranges = rest(line, CS::ELEMENTAL_DAMAGE);
-            for (const QStringView range : QStringView(ranges).split(u", ")) {
-                if (const auto mid = rangeMidpoint(range))
-                    sum += *mid;
+        if (line.isEmpty())
+            continue;
+        // Most lines are no property: their first letter tells most of them at once.
+        for (const Property &property : properties) {
+            if (property.prefix.front() == line.front() && line.startsWith(property.prefix)) {
+                property.read(line, property.prefix, item);
+                break;
             }
-            // A sum beyond the largest double means nothing and has no JSON form: left absent.
-            if (std::isfinite(sum))
-                item.weaponELEMENTAL = sum;
-        } else if (line.startsWith(CS::CRIT_CHANCE)) {
-            item.weaponCRIT = decimalOfFirstWord(rest(line, CS::CRIT_CHANCE).remove(u'%'));
-        } else if (line.startsWith(CS::ATTACK_SPEED)) {
-            item.weaponAS = decimalOfFirstWord(rest(line, CS::ATTACK_SPEED));
-        } else if (line.startsWith(CS::WEAPON_RANGE)) {
-            item.weaponRANGE = decimalOfFirstWord(rest(line, CS::WEAPON_RANGE).remove(u" metres"_s));
-        } else if (line.startsWith(CS::ITEM_LEVEL)) {
-            item.itemLevel = firstInteger(line);
-        } else if (line.startsWith(CS::CORPSE_LEVEL)) {
-            item.itemLevel = firstInteger(line);
         }
     }
 }

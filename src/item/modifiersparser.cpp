@@ -238,8 +238,10 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
         return result;
     }
     result.placeholderString.reserve(line.size());
+    const QList<ModifierText::RolledNumber> numbers = ModifierText::rolledNumbers(line);
+    result.values.reserve(numbers.size());
     qsizetype last = 0;
-    for (const ModifierText::RolledNumber &m : ModifierText::rolledNumbers(line)) {
+    for (const ModifierText::RolledNumber &m : numbers) {
         result.placeholderString += line.sliced(last, m.start - last);
         result.placeholderString += u'#';
 

@@ -114,6 +114,8 @@ QList<RolledNumber> rolledNumbers(QStringView line)
         return numbers; // the pattern matches nothing in such a line
     qsizetype from = 0;
     while (const std::optional<RolledNumber> number = findRolledNumber(line, from)) {
+        if (numbers.isEmpty())
+            numbers.reserve(4); // a line shows a few numbers: one allocation, not one per number
         numbers.append(*number);
         from = number->end;
     }

@@ -136,6 +136,8 @@ echo "$compositor: WAYLAND_DISPLAY=$wayland DISPLAY=:${display#X}"
 pids+=($!)
 wait_for . "$work/api" 100 || skip "the stand-in trade service did not start"
 session_env+=(TESSIVAR_TRADE_API_URL="$(head -n 1 "$work/api")")
+# A proxy the tests set for the window's picture fetches reaches the session too.
+[ -n "${https_proxy:-}" ] && session_env+=(https_proxy="$https_proxy")
 
 as_user "$work/probe.log" "$work/bin/tessivar-test-window" probe
 wait_for "^platform" "$work/probe.log" 100

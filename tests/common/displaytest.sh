@@ -23,10 +23,6 @@ start_private_display() {
     export DISPLAY=":$(cat "$work/display")"
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-    # The window fetches item pictures from the game's https image host. Tests never reach the
-    # internet: a proxy on a closed local port fails those at once on every machine, instead of
-    # leaving them to whatever the machine's name service does (fail, hang, or answer late).
-    export https_proxy="http://127.0.0.1:9" HTTPS_PROXY="http://127.0.0.1:9"
 }
 # The first lines of a sanitizer report name what leaked or broke; the rest of the log follows.
 show_errors() { # FILE

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "platform/decimalnumber.h"
 
+#include "platform/wholenumber.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -35,11 +37,7 @@ std::optional<double> decimalFromText(QStringView text)
 
 std::optional<std::optional<double>> decimalBoundFromText(QStringView text)
 {
-    if (text.isEmpty())
-        return std::optional<double>();
-    if (const std::optional<double> number = decimalFromText(text))
-        return number;
-    return std::nullopt;
+    return boundFromText(text, decimalFromText);
 }
 
 QString decimalBoundText(const std::optional<double> &value)

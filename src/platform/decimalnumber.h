@@ -14,9 +14,8 @@
 std::optional<double> decimalFromText(QStringView text);
 
 /**
- * A decimal bound typed into a number field: nothing is no bound (an empty inner optional),
- * a decimal number (decimalFromText) is that bound, anything else is refused (nullopt), so
- * the field's bound stays as it was.
+ * A decimal bound typed into a number field, read as boundFromText() reads a whole one: nothing
+ * is no bound, a decimal number (decimalFromText) is that bound, anything else is refused.
  */
 std::optional<std::optional<double>> decimalBoundFromText(QStringView text);
 

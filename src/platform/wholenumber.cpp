@@ -31,9 +31,5 @@ std::optional<qint64> wholeNumberFromText(QStringView text)
 
 std::optional<std::optional<qint64>> boundFromText(QStringView text)
 {
-    if (text.isEmpty())
-        return std::optional<qint64>();
-    if (const std::optional<qint64> number = wholeNumberFromText(text))
-        return number;
-    return std::nullopt;
+    return boundFromText(text, wholeNumberFromText);
 }

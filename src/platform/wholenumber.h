@@ -26,3 +26,13 @@ std::optional<qint64> wholeNumberFromText(QStringView text);
  * field's bound stays as it was.
  */
 std::optional<std::optional<qint64>> boundFromText(QStringView text);
+
+/** The same reading of a bound for any kind of number `read` takes from a text. */
+template<typename Read> auto boundFromText(QStringView text, Read read) -> std::optional<decltype(read(text))>
+{
+    if (text.isEmpty())
+        return decltype(read(text))();
+    if (const auto number = read(text))
+        return number;
+    return std::nullopt;
+}

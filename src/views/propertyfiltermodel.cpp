@@ -47,16 +47,14 @@ struct Bound
     /** False when the text is no bound of this kind: the bound stays as it was. */
     bool setText(Filters &filters, QStringView text) const
     {
-        if (setDecimal) {
-            const std::optional<std::optional<double>> typed = decimalBoundFromText(text);
+        const auto apply = [&filters](auto setter, const auto &typed) {
             if (typed)
-                (filters.*setDecimal)(*typed);
+                (filters.*setter)(*typed);
             return typed.has_value();
-        }
-        const std::optional<std::optional<qint64>> typed = set ? boundFromText(text) : std::nullopt;
-        if (typed)
-            (filters.*set)(*typed);
-        return typed.has_value();
+        };
+        if (setDecimal)
+            return apply(setDecimal, decimalBoundFromText(text));
+        return set && apply(set, boundFromText(text));
     }
 
     /** The bound as the share of the item's value, as the item's set-up computes it. */

@@ -392,47 +392,53 @@ TEST_F(FilterPanelModels, StatRowsKnowTheirHeadingBoundsAndFields)
     EXPECT_FALSE(vm->currentItem()->modifiers.at(0).stats.at(1).roll->max.has_value());
 }
 
-TEST(WholeNumberValidator, AcceptsNothingOrAWholeNumberAndWaitsAfterALoneMinus)
+struct ValidatorRow
 {
-    const WholeNumberValidator validator;
-    const struct
-    {
-        QString text;
-        QValidator::State state;
-    } rows[] = {
-        {QString(), QValidator::Acceptable}, {u"86"_s, QValidator::Acceptable},
-        {u"-4"_s, QValidator::Acceptable},   {u"-"_s, QValidator::Intermediate},
-        {u"12abc"_s, QValidator::Invalid},   {u"123456789012345678901234567890"_s, QValidator::Invalid},
-        {u"+4"_s, QValidator::Invalid},      {u"4 "_s, QValidator::Invalid},
-    };
-    for (const auto &row : rows) {
+    QString text;
+    QValidator::State state;
+};
+
+void expectStates(const QValidator &validator, std::initializer_list<ValidatorRow> rows)
+{
+    for (const ValidatorRow &row : rows) {
         QString text = row.text;
         int position = int(text.size());
         EXPECT_EQ(validator.validate(text, position), row.state) << row.text.toStdString();
     }
 }
 
+TEST(WholeNumberValidator, AcceptsNothingOrAWholeNumberAndWaitsAfterALoneMinus)
+{
+    expectStates(WholeNumberValidator(), {
+                                             {QString(), QValidator::Acceptable},
+                                             {u"86"_s, QValidator::Acceptable},
+                                             {u"-4"_s, QValidator::Acceptable},
+                                             {u"-"_s, QValidator::Intermediate},
+                                             {u"12abc"_s, QValidator::Invalid},
+                                             {u"123456789012345678901234567890"_s, QValidator::Invalid},
+                                             {u"+4"_s, QValidator::Invalid},
+                                             {u"4 "_s, QValidator::Invalid},
+                                         });
+}
+
 TEST(DecimalNumberValidator, AcceptsNothingOrADecimalNumberAndWaitsWhileOneIsTyped)
 {
-    const DecimalNumberValidator validator;
-    const struct
-    {
-        QString text;
-        QValidator::State state;
-    } rows[] = {
-        {QString(), QValidator::Acceptable}, {u"1.42"_s, QValidator::Acceptable},
-        {u"5"_s, QValidator::Acceptable},    {u"-0.5"_s, QValidator::Acceptable},
-        {u"-"_s, QValidator::Intermediate},  {u"1."_s, QValidator::Intermediate},
-        {u"."_s, QValidator::Invalid},       {u"1,5"_s, QValidator::Invalid},
-        {u"1.2.3"_s, QValidator::Invalid},   {u"1e3"_s, QValidator::Invalid},
-        {u"+1"_s, QValidator::Invalid},      {u"1.1234567"_s, QValidator::Invalid},
-        {u"1.25."_s, QValidator::Invalid},   {u"-."_s, QValidator::Invalid},
-    };
-    for (const auto &row : rows) {
-        QString text = row.text;
-        int position = int(text.size());
-        EXPECT_EQ(validator.validate(text, position), row.state) << row.text.toStdString();
-    }
+    expectStates(DecimalNumberValidator(), {
+                                               {QString(), QValidator::Acceptable},
+                                               {u"1.42"_s, QValidator::Acceptable},
+                                               {u"5"_s, QValidator::Acceptable},
+                                               {u"-0.5"_s, QValidator::Acceptable},
+                                               {u"-"_s, QValidator::Intermediate},
+                                               {u"1."_s, QValidator::Intermediate},
+                                               {u"."_s, QValidator::Invalid},
+                                               {u"1,5"_s, QValidator::Invalid},
+                                               {u"1.2.3"_s, QValidator::Invalid},
+                                               {u"1e3"_s, QValidator::Invalid},
+                                               {u"+1"_s, QValidator::Invalid},
+                                               {u"1.1234567"_s, QValidator::Invalid},
+                                               {u"1.25."_s, QValidator::Invalid},
+                                               {u"-."_s, QValidator::Invalid},
+                                           });
 }
 
 TEST(SliderPercentage, StepsAndLabels)

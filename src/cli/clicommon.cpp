@@ -69,10 +69,13 @@ namespace {
 // Reads no more than an item text can take, plus one byte to tell that there is more.
 InputText readBounded(QFile &file, const QString &where)
 {
-    // A pipe gives its bytes in pieces: read until the end or one byte past the limit.
+    // A pipe gives its bytes in pieces: read until the end or one byte past the limit. The
+    // pieces are small, as items are: a buffer of the whole limit for every read would make
+    // the heap grow and shrink around every item.
+    constexpr qint64 piece = 16 * 1024;
     QByteArray bytes;
     while (bytes.size() <= ItemTextLimit::maxUtf8Bytes) {
-        const QByteArray more = file.read(ItemTextLimit::maxUtf8Bytes + 1 - bytes.size());
+        const QByteArray more = file.read(qMin(piece, ItemTextLimit::maxUtf8Bytes + 1 - bytes.size()));
         if (more.isEmpty())
             break;
         bytes += more;

@@ -51,8 +51,10 @@ PoEDatabase &PoEDatabase::operator=(PoEDatabase &&other) noexcept
 
 PoEDatabase &PoEDatabase::shared()
 {
-    static PoEDatabase instance;
-    return instance;
+    // Never destroyed: at exit the system takes the mappings back, and freeing every record
+    // decoded on the way would only keep the program from ending.
+    static PoEDatabase *const instance = new PoEDatabase;
+    return *instance;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "data/poedatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -109,6 +111,30 @@ void BM_LoadGeneratedDatabase(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LoadGeneratedDatabase)->Unit(benchmark::kMillisecond);
+
+// Load and the first look-up by trade tag (the window's first currency icon) on the generated
+// database: with its trade-tag index file (1), and as a directory written before there was
+// one (0), where the index is built from every items line on that first look-up.
+void BM_FirstTradeTagLookUp(benchmark::State &state)
+{
+    const QString generated = QString::fromUtf8(TESSIVAR_GENERATED_DATA_ROOT) + u"/Resources/data/en"_s;
+    if (!QFileInfo::exists(generated + u"/items.ndjson"_s)) {
+        state.SkipWithError("no generated game database in this build");
+        return;
+    }
+    QTemporaryDir dir;
+    for (const QString &name : QDir(generated).entryList(QDir::Files)) {
+        if (state.range(0) == 0 && name == u"items-tradetag.index.bin")
+            continue;
+        QFile::copy(generated + u'/' + name, dir.filePath(name));
+    }
+    for (auto _ : state) {
+        PoEDatabase db;
+        db.load(dir.path());
+        benchmark::DoNotOptimize(db.findItemByTradeTag(u"divine"));
+    }
+}
+BENCHMARK(BM_FirstTradeTagLookUp)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Items files made of nothing but trade-tag lines (the one bulk pass at load decodes each),
 // at 50,000, 100,000 and 200,000 lines: the time per line stays the same when the load is

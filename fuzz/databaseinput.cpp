@@ -21,9 +21,13 @@ constexpr QByteArrayView separator("\n@@\n");
 
 const QStringList &fileNames()
 {
-    static const QStringList names{u"items.ndjson"_s,         u"stats.ndjson"_s,
-                                   u"items-name.index.bin"_s, u"items-ref.index.bin"_s,
-                                   u"stats-ref.index.bin"_s,  u"stats-matcher.index.bin"_s};
+    static const QStringList names{u"items.ndjson"_s,
+                                   u"stats.ndjson"_s,
+                                   u"items-name.index.bin"_s,
+                                   u"items-ref.index.bin"_s,
+                                   u"stats-ref.index.bin"_s,
+                                   u"stats-matcher.index.bin"_s,
+                                   u"items-tradetag.index.bin"_s};
     return names;
 }
 

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace IndexWriter {
 
-QByteArray build(QByteArrayView ndjson, const KeyFunction &keysOf)
+QByteArray build(QByteArrayView ndjson, const KeyFunction &keysOf, Rows which)
 {
     struct Row
     {
@@ -35,7 +35,7 @@ QByteArray build(QByteArrayView ndjson, const KeyFunction &keysOf)
         const QByteArrayView line = ndjson.sliced(p, end - p);
         if (!line.isEmpty()) {
             for (const QString &key : keysOf(line)) {
-                if (!seen.contains(key)) {
+                if (which == Rows::everyLine || !seen.contains(key)) {
                     seen.insert(key);
                     rows.push_back({Fnv1a::hash32(key), quint32(p)});
                 }
@@ -96,6 +96,14 @@ QStringList itemRefKeys(QByteArrayView line)
     return itemKeys(line, true);
 }
 
+QStringList itemTradeTagKeys(QByteArrayView line)
+{
+    const std::optional<BaseType> record = BaseType::fromJsonLine(line);
+    if (!record || !record->tradeTag)
+        return {};
+    return {*record->tradeTag};
+}
+
 QStringList statRefKeys(QByteArrayView line)
 {
     QStringList keys;
@@ -126,6 +134,7 @@ QString writeDatabase(const QString &directory, const QByteArray &itemsNdjson, c
         {u"stats.ndjson"_s, statsNdjson},
         {u"items-name.index.bin"_s, build(itemsNdjson, itemNameKeys)},
         {u"items-ref.index.bin"_s, build(itemsNdjson, itemRefKeys)},
+        {u"items-tradetag.index.bin"_s, build(itemsNdjson, itemTradeTagKeys, Rows::everyLine)},
         {u"stats-ref.index.bin"_s, build(statsNdjson, statRefKeys)},
         {u"stats-matcher.index.bin"_s, build(statsNdjson, statMatcherKeys)},
     };

@@ -3,6 +3,7 @@
 #include "data/poedatabase.h"
 
 #include "data/fnv1a.h"
+#include "data/indexwriter.h"
 #include "platform/logging.h"
 #include "platform/resourceroot.h"
 
@@ -21,8 +22,9 @@ struct PoEDatabase::Memo
 {
     LineMemo<BaseType> items;
     LineMemo<DBStatOrGroup> stats;
-    std::mutex tradeTagsMutex;
-    std::optional<QMultiHash<QString, quint32>> tradeTags;
+    // The trade-tag index of a data directory written before it had one, built on first use.
+    std::once_flag tradeTagsBuilt;
+    QByteArray tradeTags;
 };
 
 PoEDatabase::PoEDatabase() : m_memo(std::make_unique<Memo>()) {}
@@ -42,6 +44,7 @@ PoEDatabase &PoEDatabase::operator=(PoEDatabase &&other) noexcept
     std::swap(m_statsNdjson, other.m_statsNdjson);
     std::swap(m_indexNames, other.m_indexNames);
     std::swap(m_indexRefNames, other.m_indexRefNames);
+    std::swap(m_indexTradeTags, other.m_indexTradeTags);
     std::swap(m_indexStatsRef, other.m_indexStatsRef);
     std::swap(m_indexStatsMatcher, other.m_indexStatsMatcher);
     std::swap(m_isLoaded, other.m_isLoaded);
@@ -112,41 +115,6 @@ quint32 wordAt(QByteArrayView index, qsizetype word)
 {
     return qFromLittleEndian<quint32>(index.data() + word * 4);
 }
-
-// The trade tag an items line gives, read without decoding the line where that is safe:
-// the line has one mention of the key and no escapes (so that mention is the only place a
-// tag can come from) and its value is a string of printable ASCII (read the same by any
-// decoder). `sure` is false when the line must be decoded to tell.
-struct TagOfLine
-{
-    bool sure = true;
-    std::optional<QString> tag; // none: the line carries no trade tag, or does not decode
-};
-
-TagOfLine plainTagAfterKey(QByteArrayView rest)
-{
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t' || rest[i] == '\r'))
-            ++i;
-    };
-    skipBlanks();
-    if (i >= rest.size() || rest[i] != ':')
-        return {}; // the mention is a value, not a key
-    ++i;
-    skipBlanks();
-    if (i >= rest.size() || rest[i] != '"')
-        return {}; // null, or not a string: no tag
-    const qsizetype start = ++i;
-    while (i < rest.size() && rest[i] != '"') {
-        if (uchar(rest[i]) < 0x20 || uchar(rest[i]) > 0x7E)
-            return {false, std::nullopt};
-        ++i;
-    }
-    if (i >= rest.size())
-        return {}; // an unterminated string: the line is not JSON
-    return {true, QString::fromLatin1(rest.sliced(start, i - start))};
-}
 } // namespace
 
 void PoEDatabase::load(const std::optional<QString> &resourceRoot)
@@ -170,6 +138,10 @@ void PoEDatabase::load(const std::optional<QString> &resourceRoot)
     m_statsNdjson = readWhole(dir, u"stats.ndjson"_s, m_mappedFiles);
     m_indexNames = readWhole(dir, u"items-name.index.bin"_s, m_mappedFiles);
     m_indexRefNames = readWhole(dir, u"items-ref.index.bin"_s, m_mappedFiles);
+    // Directories written before the trade-tag index existed still load.
+    m_indexTradeTags = QFileInfo::exists(dir + u"/items-tradetag.index.bin"_s)
+                           ? std::optional(readWhole(dir, u"items-tradetag.index.bin"_s, m_mappedFiles))
+                           : std::nullopt;
     m_indexStatsRef = readWhole(dir, u"stats-ref.index.bin"_s, m_mappedFiles);
     m_indexStatsMatcher = readWhole(dir, u"stats-matcher.index.bin"_s, m_mappedFiles);
     m_mappedFiles.erase(m_mappedFiles.begin(), m_mappedFiles.begin() + earlierMappings);
@@ -277,22 +249,38 @@ std::optional<QList<BaseType>> PoEDatabase::findItemByRef(QStringView ns, QStrin
     return findItem(m_indexRefNames, ns, name, true);
 }
 
+const QByteArray &PoEDatabase::tradeTagIndex() const
+{
+    if (m_indexTradeTags)
+        return *m_indexTradeTags;
+    std::call_once(m_memo->tradeTagsBuilt, [this] {
+        if (m_itemsNdjson)
+            m_memo->tradeTags = IndexWriter::build(*m_itemsNdjson, IndexWriter::itemTradeTagKeys,
+                                                   IndexWriter::Rows::everyLine);
+    });
+    return m_memo->tradeTags;
+}
+
 std::optional<BaseType> PoEDatabase::findItemByTradeTag(QStringView tag) const
 {
     if (!m_isLoaded || !m_itemsNdjson)
         return std::nullopt;
-    const QMultiHash<QString, quint32> *tags = nullptr;
-    {
-        const std::lock_guard lock(m_memo->tradeTagsMutex);
-        if (!m_memo->tradeTags)
-            m_memo->tradeTags = buildTradeTagIndex();
-        tags = &*m_memo->tradeTags;
-    }
-    // The latest line that decodes with this very tag wins, as a later line replaces an
-    // earlier one in the map.
-    const QString key = tag.toString();
-    for (auto it = tags->constFind(key); it != tags->cend() && it.key() == key; ++it) {
-        const DecodedLine<BaseType> &line = itemLine(it.value());
+    const QByteArray &index = tradeTagIndex();
+    const quint32 hash = Fnv1a::hash32(tag);
+    const std::optional<qsizetype> row = binarySearch(index, hash);
+    if (!row)
+        return std::nullopt;
+    // Every line with a tag has a row, and rows of one hash lie together in the order of
+    // their lines: the latest line that decodes with this very tag wins.
+    const qsizetype rows = index.size() / 4 / rowWidth;
+    qsizetype first = *row;
+    while (first > 0 && wordAt(index, rowWidth * (first - 1)) == hash)
+        --first;
+    qsizetype last = *row;
+    while (last + 1 < rows && wordAt(index, rowWidth * (last + 1)) == hash)
+        ++last;
+    for (qsizetype r = last; r >= first; --r) {
+        const DecodedLine<BaseType> &line = itemLine(rowOffset(index, r));
         if (line.record && line.record->tradeTag == tag)
             return line.record;
     }
@@ -315,36 +303,4 @@ std::optional<DBStatOrGroup> PoEDatabase::findStatByRef(QStringView ref) const
 std::optional<DBStatOrGroup> PoEDatabase::findStatByMatchStr(QStringView matchStr) const
 {
     return findStat(m_indexStatsMatcher, matchStr);
-}
-
-QMultiHash<QString, quint32> PoEDatabase::buildTradeTagIndex() const
-{
-    QMultiHash<QString, quint32> tags;
-    if (!m_itemsNdjson)
-        return tags;
-    // Only lines that mention the key can carry a trade tag: jump from one mention to the
-    // next. Most lines give their tag without being decoded; the others are decoded once.
-    const QByteArrayView data(*m_itemsNdjson);
-    static constexpr QByteArrayView key("\"tradeTag\"");
-    for (qsizetype hit = data.indexOf(key); hit >= 0;) {
-        const qsizetype start = data.lastIndexOf('\n', hit) + 1;
-        qsizetype end = data.indexOf('\n', hit);
-        if (end < 0)
-            end = data.size();
-        qsizetype nextHit = data.indexOf(key, hit + key.size());
-        const bool oneMention = nextHit < 0 || nextHit >= end;
-        TagOfLine found{false, std::nullopt};
-        if (oneMention && !data.sliced(start, end - start).contains('\\'))
-            found = plainTagAfterKey(data.sliced(hit + key.size(), end - hit - key.size()));
-        if (!found.sure) {
-            const std::optional<BaseType> &record = itemLine(start).record;
-            found.tag = record ? record->tradeTag : std::nullopt;
-        }
-        if (found.tag)
-            tags.insert(*found.tag, quint32(start));
-        if (!oneMention)
-            nextHit = data.indexOf(key, end);
-        hit = nextHit;
-    }
-    return tags;
 }

@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMultiHash>
 #include <QString>
 
 #include <memory>
@@ -33,10 +32,11 @@ private:
 
 /**
  * The game database that ships with Tessivar: items.ndjson and stats.ndjson kept as raw
- * bytes, and four hash indexes (rows of FNV-1a hash + byte offset, little-endian, sorted by
+ * bytes, and five hash indexes (rows of FNV-1a hash + byte offset, little-endian, sorted by
  * hash) that lead from a key to the line holding its record. A look-up decodes only the
- * lines it needs, each line at most once: decoded records are kept by their offset. The
- * trade-tag map is built on the first look-up by trade tag.
+ * lines it needs, each line at most once: decoded records are kept by their offset. A
+ * directory written before the trade-tag index existed loads too; that index is then built
+ * on the first look-up by trade tag.
  *
  * Loaded once at start-up; afterwards look-ups may come from any thread. Every look-up on
  * bad data (a short or unsorted index, an offset past the end, a line that is not JSON)
@@ -96,14 +96,13 @@ public:
     const std::optional<QByteArray> &statsNdjson() const { return m_statsNdjson; }
 
 private:
-    struct Memo; // decoded lines and the trade-tag map, filled by look-ups
+    struct Memo; // decoded lines, filled by look-ups
 
     std::optional<QList<BaseType>> findItem(const QByteArray &index, QStringView ns, QStringView name,
                                             bool isRefName) const;
     std::optional<DBStatOrGroup> findStat(const QByteArray &index, QStringView key) const;
     const DecodedLine<BaseType> &itemLine(qsizetype offset) const;
-    /** Trade tag -> offsets of the lines that may carry it, the latest first. */
-    QMultiHash<QString, quint32> buildTradeTagIndex() const;
+    const QByteArray &tradeTagIndex() const;
 
     // The files the byte arrays below point into, mapped read-only: only the pages look-ups
     // touch take memory. Declared first, so they are unmapped after the arrays are gone.
@@ -113,6 +112,7 @@ private:
     // Index files as read; words are decoded in place, so an odd trailing byte count is harmless.
     QByteArray m_indexNames;
     QByteArray m_indexRefNames;
+    std::optional<QByteArray> m_indexTradeTags; // a row for every line with a tag; none in older directories
     QByteArray m_indexStatsRef;
     QByteArray m_indexStatsMatcher;
     bool m_isLoaded = false;

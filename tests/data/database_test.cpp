@@ -171,20 +171,41 @@ TEST(PoEDatabase, TradeTagsAreThoseOfTheDecodedLines)
             expected.insert(*record->tradeTag, *record);
     }
     const FixtureDatabase fixture(lines, {});
-    const PoEDatabase db = fixture.load();
+    // A directory written before there was a trade-tag index file finds the same.
+    QTemporaryDir older;
+    ASSERT_TRUE(IndexWriter::writeDatabase(older.path(), lines.join('\n'), {}).isEmpty());
+    ASSERT_TRUE(QFile::remove(older.path() + u"/items-tradetag.index.bin"_s));
     const QStringList probes{u"a"_s,  u"d"_s,  u"x"_s, u"e"_s, u"\u00e9"_s, u"q\"uote"_s, u"f"_s,
                              u"g1"_s, u"g2"_s, u"h"_s, u"i"_s, u"5"_s,      u"null"_s};
-    for (const QString &tag : probes) {
-        const auto want = expected.constFind(tag);
-        const std::optional<BaseType> found = db.findItemByTradeTag(tag);
-        EXPECT_EQ(found.value_or(BaseType()).name.toStdString(),
-                  want == expected.cend() ? std::string() : want->name.toStdString())
-            << tag.toStdString();
-        EXPECT_EQ(found, want == expected.cend() ? std::nullopt : std::optional<BaseType>(*want))
-            << tag.toStdString();
+    for (const QString &dir : {fixture.path(), older.path()}) {
+        SCOPED_TRACE(dir.toStdString());
+        PoEDatabase db;
+        db.load(dir);
+        for (const QString &tag : probes) {
+            const auto want = expected.constFind(tag);
+            const std::optional<BaseType> found = db.findItemByTradeTag(tag);
+            EXPECT_EQ(found.value_or(BaseType()).name.toStdString(),
+                      want == expected.cend() ? std::string() : want->name.toStdString())
+                << tag.toStdString();
+            EXPECT_EQ(found, want == expected.cend() ? std::nullopt : std::optional<BaseType>(*want))
+                << tag.toStdString();
+        }
     }
     EXPECT_EQ(expected.value(u"i"_s).name, u"Earlier"_s);
     EXPECT_EQ(expected.value(u"a"_s).name, u"Tagged"_s);
+}
+
+// "glbvs" and "yacxa" share an FNV-1a hash, so their rows lie side by side in the index.
+TEST(PoEDatabase, TradeTagsOfOneHashAreToldApart)
+{
+    ASSERT_EQ(Fnv1a::hash32(u"glbvs"), Fnv1a::hash32(u"yacxa"));
+    const FixtureDatabase fixture({item("ITEM", "Old", R"(,"tradeTag":"glbvs")"),
+                                   item("ITEM", "Other", R"(,"tradeTag":"yacxa")"),
+                                   item("ITEM", "New", R"(,"tradeTag":"glbvs")")},
+                                  {});
+    const PoEDatabase db = fixture.load();
+    EXPECT_EQ(db.findItemByTradeTag(u"glbvs").value_or(BaseType()).name, u"New"_s);
+    EXPECT_EQ(db.findItemByTradeTag(u"yacxa").value_or(BaseType()).name, u"Other"_s);
 }
 
 TEST(PoEDatabase, NothingIsFoundBeforeLoading)

@@ -51,12 +51,35 @@ TEST(IndexWriter, OneSortedRowPerKeyAtTheFirstLineCarryingIt)
     EXPECT_EQ(offsetOf(u"gamma"), 17);
 }
 
+TEST(IndexWriter, EveryLineGetsARowWhenAsked)
+{
+    const QByteArray ndjson = "alpha beta\nbeta\n\ngamma alpha\n";
+    const std::vector<Row> rows =
+        rowsOf(IndexWriter::build(ndjson, wordsAsKeys, IndexWriter::Rows::everyLine));
+    const auto offsetsOf = [&](const char16_t *key) {
+        std::vector<quint32> offsets;
+        for (const Row &r : rows) {
+            if (r.hash == Fnv1a::hash32(QStringView(key)))
+                offsets.push_back(r.offset);
+        }
+        return offsets;
+    };
+    EXPECT_EQ(rows.size(), 5u);
+    EXPECT_EQ(offsetsOf(u"alpha"), (std::vector<quint32>{0, 17})); // in the order of their lines
+    EXPECT_EQ(offsetsOf(u"beta"), (std::vector<quint32>{0, 11}));
+    EXPECT_EQ(offsetsOf(u"gamma"), (std::vector<quint32>{17}));
+}
+
 TEST(IndexWriter, RecordKeyFunctionsReadTheRightFields)
 {
     const QByteArray item = R"({"name":"Shown","refName":"Ref","namespace":"UNIQUE","icon":"i"})";
     EXPECT_EQ(IndexWriter::itemNameKeys(item), QStringList{u"UNIQUE::Shown"_s});
     EXPECT_EQ(IndexWriter::itemRefKeys(item), QStringList{u"UNIQUE::Ref"_s});
     EXPECT_TRUE(IndexWriter::itemRefKeys("garbage").isEmpty());
+    EXPECT_TRUE(IndexWriter::itemTradeTagKeys(item).isEmpty());
+    const QByteArray tagged =
+        R"({"name":"Chaos Orb","refName":"Chaos Orb","namespace":"ITEM","icon":"i","tradeTag":"chaos"})";
+    EXPECT_EQ(IndexWriter::itemTradeTagKeys(tagged), QStringList{u"chaos"_s});
 
     const QByteArray group =
         R"({"resolve":{"strat":"select"},"stats":[)"

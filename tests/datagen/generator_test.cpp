@@ -450,8 +450,9 @@ TEST(Generator, TheSameInputsGiveTheSameBytes)
 
     QTemporaryDir dir;
     ASSERT_TRUE(IndexWriter::writeDatabase(dir.path(), again.itemsNdjson, again.statsNdjson).isEmpty());
-    for (const QString &name : {u"items-name.index.bin"_s, u"items-ref.index.bin"_s, u"stats-ref.index.bin"_s,
-                                u"stats-matcher.index.bin"_s}) {
+    for (const QString &name :
+         {u"items-name.index.bin"_s, u"items-ref.index.bin"_s, u"items-tradetag.index.bin"_s,
+          u"stats-ref.index.bin"_s, u"stats-matcher.index.bin"_s}) {
         QFile first(generated().dir.path() + u'/' + name);
         QFile second(dir.path() + u'/' + name);
         ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));

@@ -27,8 +27,13 @@ enum ExitCode
     Usage = 2
 };
 
-const char *const fileNames[] = {"items.ndjson",        "stats.ndjson",        "items-name.index.bin",
-                                 "items-ref.index.bin", "stats-ref.index.bin", "stats-matcher.index.bin"};
+const char *const fileNames[] = {"items.ndjson",
+                                 "stats.ndjson",
+                                 "items-name.index.bin",
+                                 "items-ref.index.bin",
+                                 "items-tradetag.index.bin",
+                                 "stats-ref.index.bin",
+                                 "stats-matcher.index.bin"};
 
 QString defaultInputDirectory()
 {
@@ -46,12 +51,12 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Makes Tessivar's game database (items.ndjson, stats.ndjson and four index files) from public\n"
+        u"Makes Tessivar's game database (items.ndjson, stats.ndjson and five index files) from public\n"
         u"game data: the trade service's data exports (trade-api/), a community export of the game's\n"
         u"files (repoe/) and the game's stat descriptions (pob-derived/)."_s);
     parser.addHelpOption();
     parser.addPositionalArgument(u"output"_s,
-                                 u"Directory to write the six files to (created when missing)."_s);
+                                 u"Directory to write the seven files to (created when missing)."_s);
     parser.addOption({u"input"_s,
                       u"Read the game data from DIR (default: %1)."_s.arg(defaultInputDirectory()), u"DIR"_s,
                       defaultInputDirectory()});

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "data/ndjsonfile.h"
+
 #include <QByteArrayView>
 
 #include <mutex>
@@ -34,6 +36,19 @@ DecodedLine<Record> decodeLineAt(QByteArrayView data, qsizetype offset, Decode d
     return line;
 }
 
+/** The same for the line read from a file. */
+template<typename Record, typename Decode>
+DecodedLine<Record> decodeLineAt(const NdjsonFile &file, qsizetype offset, Decode decode)
+{
+    const NdjsonFile::Line text = file.lineAt(offset);
+    DecodedLine<Record> line;
+    line.next = text.next;
+    line.isEmpty = text.text.isEmpty();
+    if (!line.isEmpty)
+        line.record = decode(text.text);
+    return line;
+}
+
 /**
  * The lines of one ndjson file that were asked for, each decoded on its first use and kept
  * by its offset, so that no look-up parses a line twice. At most one entry per line of the
@@ -44,12 +59,12 @@ template<typename Record> class LineMemo
 {
 public:
     template<typename Decode>
-    const DecodedLine<Record> &at(QByteArrayView data, qsizetype offset, Decode decode) const
+    const DecodedLine<Record> &at(const NdjsonFile &file, qsizetype offset, Decode decode) const
     {
         const std::lock_guard lock(m_mutex);
         auto it = m_lines.find(offset);
         if (it == m_lines.end())
-            it = m_lines.emplace(offset, decodeLineAt<Record>(data, offset, decode)).first;
+            it = m_lines.emplace(offset, decodeLineAt<Record>(file, offset, decode)).first;
         return it->second;
     }
 

@@ -40,8 +40,8 @@ PoEDatabase::PoEDatabase(PoEDatabase &&other) noexcept : m_memo(std::make_unique
 PoEDatabase &PoEDatabase::operator=(PoEDatabase &&other) noexcept
 {
     std::swap(m_mappedFiles, other.m_mappedFiles);
-    std::swap(m_itemsNdjson, other.m_itemsNdjson);
-    std::swap(m_statsNdjson, other.m_statsNdjson);
+    std::swap(m_items, other.m_items);
+    std::swap(m_stats, other.m_stats);
     std::swap(m_indexNames, other.m_indexNames);
     std::swap(m_indexRefNames, other.m_indexRefNames);
     std::swap(m_indexTradeTags, other.m_indexTradeTags);
@@ -54,13 +54,19 @@ PoEDatabase &PoEDatabase::operator=(PoEDatabase &&other) noexcept
 
 PoEDatabase &PoEDatabase::shared()
 {
-    // Never destroyed: at exit the system takes the mappings back, and freeing every record
+    // Never destroyed: at exit the system takes the files back, and freeing every record
     // decoded on the way would only keep the program from ending.
     static PoEDatabase *const instance = new PoEDatabase;
     return *instance;
 }
 
 namespace {
+[[noreturn]] void throwReadError(const QFile &file)
+{
+    throw DatabaseError(u"QFile"_s, int(file.error()),
+                        u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
+}
+
 [[noreturn]] void throwTooLarge(const QFile &file)
 {
     throw DatabaseError(
@@ -69,46 +75,64 @@ namespace {
             .arg(PoEDatabase::maxFileSize >> 20));
 }
 
-// A regular file is mapped and kept in `mapped`; the bytes point into the mapping. The data
-// files are only ever replaced whole (written aside, then renamed), never rewritten in place,
-// so a mapping keeps the file it was made of.
-QByteArray readWhole(const QString &dir, const QString &name, std::vector<std::unique_ptr<QFile>> &mapped)
+// The data file, open for reading; throws when it cannot be opened or is too large.
+std::unique_ptr<QFile> openDataFile(const QString &dir, const QString &name)
 {
-    auto owned = std::make_unique<QFile>(dir + u'/' + name);
-    QFile &file = *owned;
-    const auto fail = [&file] {
-        throw DatabaseError(u"QFile"_s, int(file.error()),
-                            u"Could not read %1: %2"_s.arg(file.fileName(), file.errorString()));
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        fail();
+    auto file = std::make_unique<QFile>(dir + u'/' + name);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throwReadError(*file);
+    if (!file->isSequential() && file->size() > PoEDatabase::maxFileSize)
+        throwTooLarge(*file);
+    return file;
+}
+
+// A pipe or a device says nothing of its size: read it in pieces up to the limit.
+QByteArray readPieces(QFile &file)
+{
+    constexpr qint64 piece = 1 << 20;
     QByteArray bytes;
-    if (!file.isSequential()) {
-        const qint64 size = file.size();
-        if (size > PoEDatabase::maxFileSize)
+    while (!file.atEnd()) {
+        const QByteArray more = file.read(piece);
+        if (more.isEmpty())
+            break;
+        bytes += more;
+        if (bytes.size() > PoEDatabase::maxFileSize)
             throwTooLarge(file);
-        if (uchar *view = size > 0 ? file.map(0, size) : nullptr) {
-            file.close(); // the mapping outlives the descriptor, not the QFile
-            bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(view), qsizetype(size));
-            mapped.push_back(std::move(owned));
-            return bytes;
-        }
-        bytes = file.readAll(); // a file system that cannot map
-    } else {
-        // A pipe or a device says nothing of its size: read it in pieces up to the limit.
-        constexpr qint64 piece = 1 << 20;
-        while (!file.atEnd()) {
-            const QByteArray more = file.read(piece);
-            if (more.isEmpty())
-                break;
-            bytes += more;
-            if (bytes.size() > PoEDatabase::maxFileSize)
-                throwTooLarge(file);
-        }
     }
     if (file.error() != QFileDevice::NoError)
-        fail();
+        throwReadError(file);
     return bytes;
+}
+
+// An index file: a regular file is mapped and kept in `mapped`, and the bytes point into
+// the mapping. The data files are only ever replaced whole (written aside, then renamed),
+// never rewritten in place, so a mapping keeps the file it was made of.
+QByteArray readIndex(const QString &dir, const QString &name, std::vector<std::unique_ptr<QFile>> &mapped)
+{
+    std::unique_ptr<QFile> file = openDataFile(dir, name);
+    if (file->isSequential())
+        return readPieces(*file);
+    const qint64 size = file->size();
+    if (uchar *view = size > 0 ? file->map(0, size) : nullptr) {
+        file->close(); // the mapping outlives the descriptor, not the QFile
+        mapped.push_back(std::move(file));
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(view), qsizetype(size));
+    }
+    QByteArray bytes = file->readAll(); // empty, or a file system that cannot map
+    if (file->error() != QFileDevice::NoError)
+        throwReadError(*file);
+    return bytes;
+}
+
+// An items or stats file: a regular file stays open and is read line by line as look-ups
+// need them.
+std::unique_ptr<const NdjsonFile> openNdjson(const QString &dir, const QString &name)
+{
+    std::unique_ptr<QFile> file = openDataFile(dir, name);
+    if (file->isSequential())
+        return std::make_unique<const NdjsonFile>(readPieces(*file));
+    const qint64 size = file->size();
+    return std::make_unique<const NdjsonFile>(std::move(file), size);
 }
 
 quint32 wordAt(QByteArrayView index, qsizetype word)
@@ -134,16 +158,16 @@ void PoEDatabase::load(const std::optional<QString> &resourceRoot)
     // The earlier load's mappings go only once every array points into the new ones; a load
     // that fails half-way keeps both, as arrays of each may still be in use.
     const auto earlierMappings = qsizetype(m_mappedFiles.size());
-    m_itemsNdjson = readWhole(dir, u"items.ndjson"_s, m_mappedFiles);
-    m_statsNdjson = readWhole(dir, u"stats.ndjson"_s, m_mappedFiles);
-    m_indexNames = readWhole(dir, u"items-name.index.bin"_s, m_mappedFiles);
-    m_indexRefNames = readWhole(dir, u"items-ref.index.bin"_s, m_mappedFiles);
+    m_items = openNdjson(dir, u"items.ndjson"_s);
+    m_stats = openNdjson(dir, u"stats.ndjson"_s);
+    m_indexNames = readIndex(dir, u"items-name.index.bin"_s, m_mappedFiles);
+    m_indexRefNames = readIndex(dir, u"items-ref.index.bin"_s, m_mappedFiles);
     // Directories written before the trade-tag index existed still load.
     m_indexTradeTags = QFileInfo::exists(dir + u"/items-tradetag.index.bin"_s)
-                           ? std::optional(readWhole(dir, u"items-tradetag.index.bin"_s, m_mappedFiles))
+                           ? std::optional(readIndex(dir, u"items-tradetag.index.bin"_s, m_mappedFiles))
                            : std::nullopt;
-    m_indexStatsRef = readWhole(dir, u"stats-ref.index.bin"_s, m_mappedFiles);
-    m_indexStatsMatcher = readWhole(dir, u"stats-matcher.index.bin"_s, m_mappedFiles);
+    m_indexStatsRef = readIndex(dir, u"stats-ref.index.bin"_s, m_mappedFiles);
+    m_indexStatsMatcher = readIndex(dir, u"stats-matcher.index.bin"_s, m_mappedFiles);
     m_mappedFiles.erase(m_mappedFiles.begin(), m_mappedFiles.begin() + earlierMappings);
     m_isLoaded = true;
     qCInfo(lcDatabase, "PoEDatabase successfully loaded and indexed.");
@@ -225,7 +249,7 @@ std::optional<DBStatOrGroup> PoEDatabase::decodeOneLine(QByteArrayView ndjson, q
 
 const DecodedLine<BaseType> &PoEDatabase::itemLine(qsizetype offset) const
 {
-    return m_memo->items.at(*m_itemsNdjson, offset, BaseType::fromJsonLine);
+    return m_memo->items.at(*m_items, offset, BaseType::fromJsonLine);
 }
 
 std::optional<QList<BaseType>> PoEDatabase::findItem(const QByteArray &index, QStringView ns,
@@ -233,9 +257,9 @@ std::optional<QList<BaseType>> PoEDatabase::findItem(const QByteArray &index, QS
 {
     const quint32 hash = Fnv1a::hash32(name, Fnv1a::hash32(u"::", Fnv1a::hash32(ns)));
     const std::optional<qsizetype> row = binarySearch(index, hash);
-    if (!row || !m_itemsNdjson)
+    if (!row || !m_items)
         return std::nullopt;
-    return recordRun(m_itemsNdjson->size(), rowOffset(index, *row), ns, name, isRefName,
+    return recordRun(m_items->size(), rowOffset(index, *row), ns, name, isRefName,
                      [this](qsizetype p) -> const DecodedLine<BaseType> & { return itemLine(p); });
 }
 
@@ -254,8 +278,8 @@ const QByteArray &PoEDatabase::tradeTagIndex() const
     if (m_indexTradeTags)
         return *m_indexTradeTags;
     std::call_once(m_memo->tradeTagsBuilt, [this] {
-        if (m_itemsNdjson)
-            m_memo->tradeTags = IndexWriter::build(*m_itemsNdjson, IndexWriter::itemTradeTagKeys,
+        if (m_items)
+            m_memo->tradeTags = IndexWriter::build(m_items->readAll(), IndexWriter::itemTradeTagKeys,
                                                    IndexWriter::Rows::everyLine);
     });
     return m_memo->tradeTags;
@@ -263,7 +287,7 @@ const QByteArray &PoEDatabase::tradeTagIndex() const
 
 std::optional<BaseType> PoEDatabase::findItemByTradeTag(QStringView tag) const
 {
-    if (!m_isLoaded || !m_itemsNdjson)
+    if (!m_isLoaded || !m_items)
         return std::nullopt;
     const QByteArray &index = tradeTagIndex();
     const quint32 hash = Fnv1a::hash32(tag);
@@ -290,9 +314,9 @@ std::optional<BaseType> PoEDatabase::findItemByTradeTag(QStringView tag) const
 std::optional<DBStatOrGroup> PoEDatabase::findStat(const QByteArray &index, QStringView key) const
 {
     const std::optional<qsizetype> row = binarySearch(index, Fnv1a::hash32(key));
-    if (!row || !m_statsNdjson)
+    if (!row || !m_stats)
         return std::nullopt;
-    return m_memo->stats.at(*m_statsNdjson, rowOffset(index, *row), dbStatOrGroupFromJsonLine).record;
+    return m_memo->stats.at(*m_stats, rowOffset(index, *row), dbStatOrGroupFromJsonLine).record;
 }
 
 std::optional<DBStatOrGroup> PoEDatabase::findStatByRef(QStringView ref) const
@@ -303,4 +327,14 @@ std::optional<DBStatOrGroup> PoEDatabase::findStatByRef(QStringView ref) const
 std::optional<DBStatOrGroup> PoEDatabase::findStatByMatchStr(QStringView matchStr) const
 {
     return findStat(m_indexStatsMatcher, matchStr);
+}
+
+std::optional<QByteArray> PoEDatabase::itemsNdjson() const
+{
+    return m_items ? std::optional(m_items->readAll()) : std::nullopt;
+}
+
+std::optional<QByteArray> PoEDatabase::statsNdjson() const
+{
+    return m_stats ? std::optional(m_stats->readAll()) : std::nullopt;
 }

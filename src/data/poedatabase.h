@@ -5,6 +5,7 @@
 #include "data/basetype.h"
 #include "data/dbstat.h"
 #include "data/linememo.h"
+#include "data/ndjsonfile.h"
 #include "platform/error.h"
 
 #include <QByteArray>
@@ -31,8 +32,8 @@ private:
 };
 
 /**
- * The game database that ships with Tessivar: items.ndjson and stats.ndjson kept as raw
- * bytes, and five hash indexes (rows of FNV-1a hash + byte offset, little-endian, sorted by
+ * The game database that ships with Tessivar: items.ndjson and stats.ndjson, kept open and
+ * read a line at a time, and five hash indexes (rows of FNV-1a hash + byte offset, little-endian, sorted by
  * hash) that lead from a key to the line holding its record. A look-up decodes only the
  * lines it needs, each line at most once: decoded records are kept by their offset. A
  * directory written before the trade-tag index existed loads too; that index is then built
@@ -92,8 +93,9 @@ public:
     static std::optional<DBStatOrGroup> decodeOneLine(QByteArrayView ndjson, quint32 offset);
 
     bool isLoaded() const { return m_isLoaded; }
-    const std::optional<QByteArray> &itemsNdjson() const { return m_itemsNdjson; }
-    const std::optional<QByteArray> &statsNdjson() const { return m_statsNdjson; }
+    /** The whole items or stats file as loaded, read anew; none before a load has opened it. */
+    std::optional<QByteArray> itemsNdjson() const;
+    std::optional<QByteArray> statsNdjson() const;
 
 private:
     struct Memo; // decoded lines, filled by look-ups
@@ -104,11 +106,11 @@ private:
     const DecodedLine<BaseType> &itemLine(qsizetype offset) const;
     const QByteArray &tradeTagIndex() const;
 
-    // The files the byte arrays below point into, mapped read-only: only the pages look-ups
-    // touch take memory. Declared first, so they are unmapped after the arrays are gone.
+    // The index files the byte arrays below point into, mapped read-only. Declared first, so
+    // they are unmapped after the arrays are gone.
     std::vector<std::unique_ptr<QFile>> m_mappedFiles;
-    std::optional<QByteArray> m_itemsNdjson;
-    std::optional<QByteArray> m_statsNdjson;
+    std::unique_ptr<const NdjsonFile> m_items;
+    std::unique_ptr<const NdjsonFile> m_stats;
     // Index files as read; words are decoded in place, so an odd trailing byte count is harmless.
     QByteArray m_indexNames;
     QByteArray m_indexRefNames;

@@ -208,6 +208,22 @@ TEST(PoEDatabase, TradeTagsOfOneHashAreToldApart)
     EXPECT_EQ(db.findItemByTradeTag(u"yacxa").value_or(BaseType()).name, u"Other"_s);
 }
 
+// Rewriting a data file in place under a running program is no way to update it, but it
+// must not stop the program: what was decoded stays, the rest is read as the file is now.
+TEST(PoEDatabase, AFileCutShortUnderARunningProgramIsReadAsItIs)
+{
+    const FixtureDatabase fixture({item("ITEM", "Ring"), item("ITEM", "Belt")},
+                                  {stat("life", "# to maximum Life"), stat("mana", "# to maximum Mana")});
+    const PoEDatabase db = fixture.load();
+    ASSERT_TRUE(db.findStatByMatchStr(u"# to maximum Life"));
+    ASSERT_TRUE(QFile::resize(fixture.path() + u"/stats.ndjson"_s, 0));
+    ASSERT_TRUE(QFile::resize(fixture.path() + u"/items.ndjson"_s, 10));
+    EXPECT_TRUE(db.findStatByMatchStr(u"# to maximum Life")); // decoded before
+    EXPECT_FALSE(db.findStatByMatchStr(u"# to maximum Mana"));
+    EXPECT_TRUE(names(db.findItemByRef(u"ITEM", u"Belt")).isEmpty());
+    EXPECT_TRUE(names(db.findItemByRef(u"ITEM", u"Ring")).isEmpty());
+}
+
 TEST(PoEDatabase, NothingIsFoundBeforeLoading)
 {
     const PoEDatabase db;

@@ -20,6 +20,8 @@ namespace {
 struct Loaded
 {
     const PoEDatabase &db = TestDatabase::generated();
+    QByteArray itemsNdjson = db.itemsNdjson().value_or(QByteArray());
+    QByteArray statsNdjson = db.statsNdjson().value_or(QByteArray());
     QList<std::pair<quint32, BaseType>> items; // with their line offsets
     QList<std::pair<quint32, DBStatOrGroup>> stats;
 };
@@ -45,9 +47,9 @@ const Loaded &loaded()
     static const Loaded l = [] {
         Loaded out;
         out.items =
-            linesOf(*out.db.itemsNdjson(), [](QByteArrayView line) { return BaseType::fromJsonLine(line); });
-        out.stats = linesOf(*out.db.statsNdjson(),
-                            [](QByteArrayView line) { return dbStatOrGroupFromJsonLine(line); });
+            linesOf(out.itemsNdjson, [](QByteArrayView line) { return BaseType::fromJsonLine(line); });
+        out.stats =
+            linesOf(out.statsNdjson, [](QByteArrayView line) { return dbStatOrGroupFromJsonLine(line); });
         return out;
     }();
     return l;
@@ -70,14 +72,14 @@ TEST(GeneratedDatabase, EveryLineReadsWithoutAJsonDocumentAsWithOne)
     };
     const Loaded &l = loaded();
     for (const auto &[offset, item] : l.items) {
-        const QByteArrayView line = lineAt(*l.db.itemsNdjson(), offset);
+        const QByteArrayView line = lineAt(l.itemsNdjson, offset);
         const std::optional<BaseType> compact = BaseType::fromCompactLine(line);
         ASSERT_TRUE(compact) << line.toByteArray().toStdString();
         EXPECT_EQ(*compact, BaseType::fromJson(JsonRead::parseObject(line)))
             << line.toByteArray().toStdString();
     }
     for (const auto &[offset, record] : l.stats) {
-        const QByteArrayView line = lineAt(*l.db.statsNdjson(), offset);
+        const QByteArrayView line = lineAt(l.statsNdjson, offset);
         const std::optional<DBStatOrGroup> compact = dbStatOrGroupFromCompactLine(line);
         ASSERT_TRUE(compact) << line.toByteArray().toStdString();
         EXPECT_EQ(*compact, dbStatOrGroupFromJson(JsonRead::parse(line))) << line.toByteArray().toStdString();

@@ -39,7 +39,6 @@ PoEDatabase::PoEDatabase(PoEDatabase &&other) noexcept : m_memo(std::make_unique
 
 PoEDatabase &PoEDatabase::operator=(PoEDatabase &&other) noexcept
 {
-    std::swap(m_mappedFiles, other.m_mappedFiles);
     std::swap(m_items, other.m_items);
     std::swap(m_stats, other.m_stats);
     std::swap(m_indexNames, other.m_indexNames);
@@ -104,21 +103,13 @@ QByteArray readPieces(QFile &file)
     return bytes;
 }
 
-// An index file: a regular file is mapped and kept in `mapped`, and the bytes point into
-// the mapping. The data files are only ever replaced whole (written aside, then renamed),
-// never rewritten in place, so a mapping keeps the file it was made of.
-QByteArray readIndex(const QString &dir, const QString &name, std::vector<std::unique_ptr<QFile>> &mapped)
+// An index file, read whole: the indexes are small, and every look-up searches one.
+QByteArray readIndex(const QString &dir, const QString &name)
 {
     std::unique_ptr<QFile> file = openDataFile(dir, name);
     if (file->isSequential())
         return readPieces(*file);
-    const qint64 size = file->size();
-    if (uchar *view = size > 0 ? file->map(0, size) : nullptr) {
-        file->close(); // the mapping outlives the descriptor, not the QFile
-        mapped.push_back(std::move(file));
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(view), qsizetype(size));
-    }
-    QByteArray bytes = file->readAll(); // empty, or a file system that cannot map
+    QByteArray bytes = file->readAll();
     if (file->error() != QFileDevice::NoError)
         throwReadError(*file);
     return bytes;
@@ -155,20 +146,16 @@ void PoEDatabase::load(const std::optional<QString> &resourceRoot)
 
     m_isLoaded = false;
     m_memo = std::make_unique<Memo>();
-    // The earlier load's mappings go only once every array points into the new ones; a load
-    // that fails half-way keeps both, as arrays of each may still be in use.
-    const auto earlierMappings = qsizetype(m_mappedFiles.size());
     m_items = openNdjson(dir, u"items.ndjson"_s);
     m_stats = openNdjson(dir, u"stats.ndjson"_s);
-    m_indexNames = readIndex(dir, u"items-name.index.bin"_s, m_mappedFiles);
-    m_indexRefNames = readIndex(dir, u"items-ref.index.bin"_s, m_mappedFiles);
+    m_indexNames = readIndex(dir, u"items-name.index.bin"_s);
+    m_indexRefNames = readIndex(dir, u"items-ref.index.bin"_s);
     // Directories written before the trade-tag index existed still load.
     m_indexTradeTags = QFileInfo::exists(dir + u"/items-tradetag.index.bin"_s)
-                           ? std::optional(readIndex(dir, u"items-tradetag.index.bin"_s, m_mappedFiles))
+                           ? std::optional(readIndex(dir, u"items-tradetag.index.bin"_s))
                            : std::nullopt;
-    m_indexStatsRef = readIndex(dir, u"stats-ref.index.bin"_s, m_mappedFiles);
-    m_indexStatsMatcher = readIndex(dir, u"stats-matcher.index.bin"_s, m_mappedFiles);
-    m_mappedFiles.erase(m_mappedFiles.begin(), m_mappedFiles.begin() + earlierMappings);
+    m_indexStatsRef = readIndex(dir, u"stats-ref.index.bin"_s);
+    m_indexStatsMatcher = readIndex(dir, u"stats-matcher.index.bin"_s);
     m_isLoaded = true;
     qCInfo(lcDatabase, "PoEDatabase successfully loaded and indexed.");
 }

@@ -14,11 +14,8 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 /** A failure to load the game database; domain and code say where it came from. */
-class QFile;
-
 class DatabaseError : public Error
 {
 public:
@@ -106,9 +103,6 @@ private:
     const DecodedLine<BaseType> &itemLine(qsizetype offset) const;
     const QByteArray &tradeTagIndex() const;
 
-    // The index files the byte arrays below point into, mapped read-only. Declared first, so
-    // they are unmapped after the arrays are gone.
-    std::vector<std::unique_ptr<QFile>> m_mappedFiles;
     std::unique_ptr<const NdjsonFile> m_items;
     std::unique_ptr<const NdjsonFile> m_stats;
     // Index files as read; words are decoded in place, so an odd trailing byte count is harmless.

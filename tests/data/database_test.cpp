@@ -303,8 +303,8 @@ TEST(PoEDatabase, MissingDirectoryOrFileIsALoadError)
     EXPECT_EQ(db.findItemByTradeTag(u"x"), std::nullopt);
 }
 
-// The files are mapped, not copied: what was loaded must stay readable until the next load
-// has replaced it, however files change on disk meanwhile.
+// The data files stay open and are read as look-ups need them: what was loaded must stay
+// readable until the next load has replaced it, however files change on disk meanwhile.
 TEST(PoEDatabase, LookUpsReadTheLoadedFilesUntilALoadReplacesThem)
 {
     QTemporaryDir dir;

@@ -16,7 +16,7 @@ class FixtureDatabase
 public:
     FixtureDatabase(const QByteArrayList &itemLines, const QByteArrayList &statLines);
 
-    /** The directory holding the six files. */
+    /** The directory holding the seven files. */
     QString path() const { return m_dir.path(); }
     /** Loads the files into a database of its own. */
     PoEDatabase load() const;

@@ -24,7 +24,7 @@ QByteArray ring(const char *tag = nullptr)
     return line + "}";
 }
 
-// The six files in a directory, the indexes built from the ndjson by the project's writer.
+// The seven files in a directory, the indexes built from the ndjson by the project's writer.
 void writeFiles(const QString &dir, const QByteArray &items, const QByteArray &stats = {})
 {
     const QString error = IndexWriter::writeDatabase(dir, items, stats);

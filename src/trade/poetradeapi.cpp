@@ -7,7 +7,6 @@
 #include "trade/ratelimitgovernor.h"
 #include "trade/tradehttp.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QStringDecoder>
@@ -128,9 +127,12 @@ PoETradeAPI::PoETradeAPI(QNetworkAccessManager *network, std::chrono::millisecon
 
 const std::shared_ptr<PoETradeAPI> &PoETradeAPI::shared()
 {
-    static const std::shared_ptr<PoETradeAPI> instance =
-        std::make_shared<PoETradeAPI>(new QNetworkAccessManager(QCoreApplication::instance()));
-    return instance;
+    // Lives as long as the process, network manager and all. Torn down at exit, the manager
+    // stops its connection thread while that thread may still hold a request the last reply
+    // handed back to it, and the request is never freed; kept, nothing needs stopping.
+    static const auto *const instance =
+        new std::shared_ptr<PoETradeAPI>(std::make_shared<PoETradeAPI>(new QNetworkAccessManager));
+    return *instance;
 }
 
 QByteArray PoETradeAPI::userAgent()

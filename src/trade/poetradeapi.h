@@ -34,7 +34,7 @@ public:
     explicit PoETradeAPI(QNetworkAccessManager *network,
                          std::chrono::milliseconds retryBaseDelay = defaultRetryBaseDelay);
 
-    /** The process-wide client; its network manager belongs to the application object. */
+    /** The process-wide client, never destroyed, with a network manager of its own. */
     static const std::shared_ptr<PoETradeAPI> &shared();
 
     static QByteArray userAgent();

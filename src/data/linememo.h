@@ -18,35 +18,35 @@ template<typename Record> struct DecodedLine
     bool isEmpty = true;          // the line has no text (or the offset is past the end)
 };
 
-/** The line from the offset to the next line feed (or the end), decoded by `decode`. */
+/** A line's text, decoded by `decode`, and where the following line starts. */
 template<typename Record, typename Decode>
-DecodedLine<Record> decodeLineAt(QByteArrayView data, qsizetype offset, Decode decode)
+DecodedLine<Record> decodedLine(QByteArrayView text, qsizetype next, Decode decode)
 {
     DecodedLine<Record> line;
-    if (offset < 0 || offset >= data.size()) {
-        line.next = data.size();
-        return line;
-    }
-    const qsizetype end = data.indexOf('\n', offset);
-    const QByteArrayView text = data.sliced(offset, (end < 0 ? data.size() : end) - offset);
-    line.next = end < 0 ? data.size() : end + 1;
+    line.next = next;
     line.isEmpty = text.isEmpty();
     if (!line.isEmpty)
         line.record = decode(text);
     return line;
 }
 
+/** The line from the offset to the next line feed (or the end), decoded by `decode`. */
+template<typename Record, typename Decode>
+DecodedLine<Record> decodeLineAt(QByteArrayView data, qsizetype offset, Decode decode)
+{
+    if (offset < 0 || offset >= data.size())
+        return decodedLine<Record>({}, data.size(), decode);
+    const qsizetype end = data.indexOf('\n', offset);
+    const QByteArrayView text = data.sliced(offset, (end < 0 ? data.size() : end) - offset);
+    return decodedLine<Record>(text, end < 0 ? data.size() : end + 1, decode);
+}
+
 /** The same for the line read from a file. */
 template<typename Record, typename Decode>
 DecodedLine<Record> decodeLineAt(const NdjsonFile &file, qsizetype offset, Decode decode)
 {
-    const NdjsonFile::Line text = file.lineAt(offset);
-    DecodedLine<Record> line;
-    line.next = text.next;
-    line.isEmpty = text.text.isEmpty();
-    if (!line.isEmpty)
-        line.record = decode(text.text);
-    return line;
+    const NdjsonFile::Line line = file.lineAt(offset);
+    return decodedLine<Record>(line.text, line.next, decode);
 }
 
 /**

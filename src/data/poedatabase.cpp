@@ -7,7 +7,6 @@
 #include "platform/logging.h"
 #include "platform/resourceroot.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -130,6 +129,11 @@ quint32 wordAt(QByteArrayView index, qsizetype word)
 {
     return qFromLittleEndian<quint32>(index.data() + word * 4);
 }
+
+quint32 rowHash(QByteArrayView index, qsizetype row)
+{
+    return wordAt(index, PoEDatabase::rowWidth * row);
+}
 } // namespace
 
 void PoEDatabase::load(const std::optional<QString> &resourceRoot)
@@ -169,7 +173,7 @@ std::optional<qsizetype> PoEDatabase::binarySearch(QByteArrayView index, quint32
     qsizetype hi = rows - 1;
     while (lo <= hi) {
         const qsizetype mid = (lo + hi) / 2;
-        const quint32 h = wordAt(index, rowWidth * mid);
+        const quint32 h = rowHash(index, mid);
         if (h < hash)
             lo = mid + 1;
         else if (h > hash)
@@ -282,15 +286,13 @@ std::optional<BaseType> PoEDatabase::findItemByTradeTag(QStringView tag) const
     if (!row)
         return std::nullopt;
     // Every line with a tag has a row, and rows of one hash lie together in the order of
-    // their lines: the latest line that decodes with this very tag wins.
+    // their lines: the latest line that decodes with this very tag wins, so the rows are
+    // tried from the last of the hash back.
     const qsizetype rows = index.size() / 4 / rowWidth;
-    qsizetype first = *row;
-    while (first > 0 && wordAt(index, rowWidth * (first - 1)) == hash)
-        --first;
-    qsizetype last = *row;
-    while (last + 1 < rows && wordAt(index, rowWidth * (last + 1)) == hash)
-        ++last;
-    for (qsizetype r = last; r >= first; --r) {
+    qsizetype r = *row;
+    while (r + 1 < rows && rowHash(index, r + 1) == hash)
+        ++r;
+    for (; r >= 0 && rowHash(index, r) == hash; --r) {
         const DecodedLine<BaseType> &line = itemLine(rowOffset(index, r));
         if (line.record && line.record->tradeTag == tag)
             return line.record;

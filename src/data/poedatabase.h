@@ -30,11 +30,10 @@ private:
 
 /**
  * The game database that ships with Tessivar: items.ndjson and stats.ndjson, kept open and
- * read a line at a time, and five hash indexes (rows of FNV-1a hash + byte offset, little-endian, sorted by
- * hash) that lead from a key to the line holding its record. A look-up decodes only the
- * lines it needs, each line at most once: decoded records are kept by their offset. A
- * directory written before the trade-tag index existed loads too; that index is then built
- * on the first look-up by trade tag.
+ * read a line at a time, and five hash indexes (rows of FNV-1a hash + byte offset,
+ * little-endian, sorted by hash) that lead from a key to the line holding its record. A look-up decodes only
+ * the lines it needs, each line at most once: decoded records are kept by their offset. A directory written
+ * before the trade-tag index existed loads too; that index is then built on the first look-up by trade tag.
  *
  * Loaded once at start-up; afterwards look-ups may come from any thread. Every look-up on
  * bad data (a short or unsorted index, an offset past the end, a line that is not JSON)

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 // Loading the game database and its look-ups, on a generated database of realistic size:
 // 25,000 item lines (runs of map tiers and uniques among them) and 15,000 stat lines.
+#include "data/basetype.h"
+#include "data/dbstat.h"
 #include "data/indexwriter.h"
 #include "data/poedatabase.h"
 
@@ -163,6 +165,31 @@ void BM_LoadTradeTagLines(benchmark::State &state)
         double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadTradeTagLines)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// Decoding every record of the generated stats (0) or items (1) file, as the first look-up
+// of each decodes it: what a record costs the first item that needs it.
+void BM_DecodeGeneratedRecords(benchmark::State &state)
+{
+    const bool items = state.range(0) == 1;
+    QFile file(QString::fromUtf8(TESSIVAR_GENERATED_DATA_ROOT) +
+               (items ? u"/Resources/data/en/items.ndjson"_s : u"/Resources/data/en/stats.ndjson"_s));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no generated game database in this build");
+        return;
+    }
+    const QByteArray text = file.readAll();
+    const QByteArrayList lines = text.split('\n');
+    for (auto _ : state) {
+        for (const QByteArray &line : lines) {
+            if (items)
+                benchmark::DoNotOptimize(BaseType::fromJsonLine(line));
+            else
+                benchmark::DoNotOptimize(dbStatOrGroupFromJsonLine(line));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_DecodeGeneratedRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FindStatByMatchStr(benchmark::State &state)
 {

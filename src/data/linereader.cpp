@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "data/linereader.h"
 
+#include <array>
 #include <charconv>
 
 namespace {
@@ -46,6 +47,14 @@ bool isPlainUtf8(QByteArrayView s)
     return true;
 }
 
+// The bytes a string's plain run ends at: its quote, an escape, a control byte, non-ASCII.
+constexpr std::array<bool, 256> stopsPlainRun = [] {
+    std::array<bool, 256> stops{};
+    for (int c = 0; c < 256; ++c)
+        stops[c] = c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
+    return stops;
+}();
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -54,15 +63,6 @@ bool isDigit(char c)
 // Up to 15 digits: exact both as an integer and as a double, as the JSON decoder keeps it.
 constexpr qsizetype maxIntegerDigits = 15;
 } // namespace
-
-bool LineReader::consume(char c)
-{
-    if (m_at < m_line.size() && m_line[m_at] == c) {
-        ++m_at;
-        return true;
-    }
-    return false;
-}
 
 bool LineReader::consumeNull()
 {
@@ -79,20 +79,26 @@ std::optional<QString> LineReader::string()
         return std::nullopt;
     const qsizetype start = m_at;
     bool plain = true; // ASCII without escapes, the shape of nearly every string
+    const char *const data = m_line.data();
+    const qsizetype size = m_line.size();
     qsizetype i = start;
-    for (; i < m_line.size() && m_line[i] != '"'; ++i) {
-        const uchar c = uchar(m_line[i]);
+    for (;; ++i) {
+        while (i < size && !stopsPlainRun[uchar(data[i])])
+            ++i;
+        if (i >= size)
+            return std::nullopt;
+        const uchar c = uchar(data[i]);
+        if (c == '"')
+            break;
         if (c == '\\') {
             plain = false;
             ++i; // the escaped byte, which may be a quote
         } else if (c < 0x20) {
             return std::nullopt;
-        } else if (c >= 0x80) {
+        } else {
             plain = false;
         }
     }
-    if (i >= m_line.size())
-        return std::nullopt;
     const QByteArrayView raw = m_line.sliced(start, i - start);
     m_at = i + 1;
     if (plain)
@@ -220,13 +226,10 @@ std::optional<QByteArrayView> LineReader::key()
         return std::nullopt;
     const qsizetype start = m_at;
     qsizetype i = start;
-    for (; i < m_line.size() && m_line[i] != '"'; ++i) {
-        const uchar c = uchar(m_line[i]);
-        if (c == '\\' || c < 0x20 || c >= 0x80)
-            return std::nullopt; // no key a record knows looks like this
-    }
-    if (i >= m_line.size())
-        return std::nullopt;
+    while (i < m_line.size() && !stopsPlainRun[uchar(m_line[i])])
+        ++i;
+    if (i >= m_line.size() || m_line[i] != '"')
+        return std::nullopt; // no key a record knows holds an escape, a control byte or non-ASCII
     m_at = i + 1;
     if (!consume(':'))
         return std::nullopt;

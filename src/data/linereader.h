@@ -26,7 +26,14 @@ public:
     /** Every byte was read. */
     bool atEnd() const { return m_at == m_line.size(); }
     /** Steps over the byte when it is the next one. */
-    bool consume(char c);
+    bool consume(char c)
+    {
+        if (m_at < m_line.size() && m_line[m_at] == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
     /** Steps over "null" when it comes next. */
     bool consumeNull();
 

@@ -203,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         CompactCase{"HugeNumber", BASE_TYPE(R"(,"unique":{"base":"b","disenchantValue":1e999})"), false},
         CompactCase{"WrongType", BASE_TYPE(R"(,"w":"2")"), false},
         CompactCase{"Truncated", R"({"name":"n","refName":"r","nam)", false},
+        CompactCase{"TruncatedAfterABackslash", R"({"name":"n\)", false},
+        CompactCase{"TruncatedAfterAnEscapedQuote", R"({"name":"n\")", false},
+        CompactCase{"NonAsciiKey",
+                    "{\"n\xc3\xa4me\":\"n\",\"refName\":\"r\",\"namespace\":\"ITEM\",\"icon\":\"i\"}", false},
         CompactCase{"Array", "[1,2]", false}),
     [](const auto &info) { return std::string(info.param.name); });
 

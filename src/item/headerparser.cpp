@@ -9,7 +9,8 @@
 #include "parsing/itemtext.h"
 
 #include <QHash>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -35,15 +36,22 @@ struct MapName
 // "Blighted Jungle Valley Map (Tier 16)" -> "Jungle Valley Map", tier 16, "Blighted".
 MapName readMapName(const QString &line)
 {
-    static const QRegularExpression tierMarker(uR"re( \(Tier (\d+)\)$)re"_s);
     MapName map{line, std::nullopt, std::nullopt};
-    const QRegularExpressionMatch m = tierMarker.match(line);
-    if (m.hasMatch()) {
-        bool ok = false;
-        const qint64 tier = m.capturedView(1).toLongLong(&ok, 10);
-        if (ok)
-            map.tier = tier;
-        map.line.remove(m.capturedStart(0), m.capturedLength(0)); // also when the digits overflow
+    // " (Tier 16)" ends the line: digits only, at least one.
+    static constexpr QStringView tierMarker = u" (Tier ";
+    const qsizetype marker = line.endsWith(u')') ? line.lastIndexOf(tierMarker) : -1;
+    if (marker >= 0) {
+        const QStringView digits = QStringView(line).sliced(marker + tierMarker.size()).chopped(1);
+        const bool allDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        });
+        if (allDigits) {
+            bool ok = false;
+            const qint64 tier = digits.toLongLong(&ok, 10);
+            if (ok)
+                map.tier = tier;
+            map.line.truncate(marker); // also when the digits overflow
+        }
     }
     if (map.line.startsWith(blightedPrefix)) {
         map.line.remove(0, blightedPrefix.size());

@@ -9,8 +9,6 @@
 #include "parsing/modifiertext.h"
 #include "platform/wholenumber.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -70,12 +68,8 @@ LineText lineText(const QString &line, std::optional<ModifierType> headerKind)
     }
     // Advanced copies give words their range too: "commemorate Cadiro(Cadiro-Victario)". The
     // range is no part of the stat's text.
-    if (ModifierText::mayHoldWordRange(result.text()) &&
-        ModifierText::wordRangePattern().match(result.text()).hasMatch()) {
-        if (!result.edited)
-            result.edited = result.line.toString();
-        result.edited->remove(ModifierText::wordRangePattern());
-    }
+    if (std::optional<QString> withoutRanges = ModifierText::withoutWordRanges(result.text()))
+        result.edited = std::move(withoutRanges);
     return result;
 }
 

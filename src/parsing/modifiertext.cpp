@@ -149,20 +149,91 @@ const QRegularExpression &wordRangePattern()
     return pattern;
 }
 
-bool mayHoldWordRange(QStringView text)
+namespace {
+// The most characters after the first letter of each end of a word range, as the pattern has it.
+constexpr int wordRangeEndMost = 63;
+
+// The code point ending just before `end`, or 0 when there is none.
+char32_t codePointBefore(QStringView text, qsizetype end)
 {
-    for (qsizetype at = text.indexOf(u'('); at >= 0 && at + 1 < text.size();
-         at = text.indexOf(u'(', at + 1)) {
-        // Beyond ASCII, any character might be a letter to the pattern.
-        const char16_t next = text[at + 1].unicode();
-        if (next < 0x80 && !(next >= u'a' && next <= u'z') && !(next >= u'A' && next <= u'Z'))
-            continue;
-        const qsizetype dash = text.indexOf(u'-', at);
-        const qsizetype close = text.indexOf(u')', at);
-        if (dash >= 0 && close > dash)
-            return true;
+    if (end <= 0)
+        return 0;
+    const QChar last = text[end - 1];
+    if (last.isLowSurrogate() && end >= 2 && text[end - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[end - 2], last);
+    return last.unicode();
+}
+
+// The code point at `at` and the code units it takes; a lone surrogate is no letter.
+std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype at)
+{
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text[at + 1]), 2};
+    return {c.unicode(), 1};
+}
+
+bool isLetter(char32_t c)
+{
+    return c != 0 && QChar::isLetter(c);
+}
+
+// One end of a word range from `at`: a letter, then up to 63 letters, blanks and apostrophes.
+// The code unit after it, or -1 when no letter starts it.
+qsizetype wordRangeEnd(QStringView text, qsizetype at)
+{
+    if (at >= text.size())
+        return -1;
+    const auto [first, firstUnits] = codePointAt(text, at);
+    if (!isLetter(first))
+        return -1;
+    at += firstUnits;
+    for (int chars = 0; chars < wordRangeEndMost && at < text.size(); ++chars) {
+        const auto [c, units] = codePointAt(text, at);
+        if (c != u' ' && c != u'\'' && !isLetter(c))
+            break;
+        at += units;
     }
-    return false;
+    return at;
+}
+
+// The word range whose "(" is at `open` ends before the returned code unit; -1 when none does.
+qsizetype wordRangeClose(QStringView text, qsizetype open)
+{
+    const qsizetype lowerEnd = wordRangeEnd(text, open + 1);
+    if (lowerEnd < 0 || lowerEnd >= text.size() || text[lowerEnd] != u'-')
+        return -1;
+    const qsizetype upperEnd = wordRangeEnd(text, lowerEnd + 1);
+    if (upperEnd < 0 || upperEnd >= text.size() || text[upperEnd] != u')')
+        return -1;
+    return upperEnd + 1;
+}
+} // namespace
+
+std::optional<QString> withoutWordRanges(QStringView text)
+{
+    if (!text.contains(u'(') || !text.isValidUtf16())
+        return std::nullopt; // the pattern matches nothing in a line that is not valid UTF-16
+    std::optional<QString> result;
+    qsizetype kept = 0; // text before this is in the result
+    for (qsizetype open = text.indexOf(u'('); open >= 0; open = text.indexOf(u'(', open + 1)) {
+        // A letter right before the "(", or before the one blank before it.
+        const bool blank = open > 0 && text[open - 1] == u' ';
+        const qsizetype start = blank ? open - 1 : open;
+        if (start < kept || !isLetter(codePointBefore(text, start)))
+            continue;
+        const qsizetype close = wordRangeClose(text, open);
+        if (close < 0)
+            continue;
+        if (!result)
+            result.emplace().reserve(text.size());
+        result->append(text.sliced(kept, start - kept));
+        kept = close;
+        open = close - 1;
+    }
+    if (result)
+        result->append(text.sliced(kept));
+    return result;
 }
 
 const QRegularExpression &numberRangePattern()

@@ -6,6 +6,7 @@
 #include "parsing/parseditem.h"
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -94,12 +95,10 @@ const QRegularExpression &rollRangePattern();
 const QRegularExpression &wordRangePattern();
 
 /**
- * Whether wordRangePattern() may match in the text: a "(" right before what may be a letter,
- * with a "-" before the next ")". A quick test that passes by the rolled numbers' ranges
- * ("+45(40-50)") and other parentheses without running the pattern; never false where the
- * pattern matches.
+ * The text with every word range wordRangePattern() finds taken out, blank before it and all,
+ * read without running the pattern; nullopt when it finds none.
  */
-bool mayHoldWordRange(QStringView text);
+std::optional<QString> withoutWordRanges(QStringView text);
 
 /** Two unsigned numbers joined by "-", as the game writes a damage range: "25-50" (groups 1 and 2). */
 const QRegularExpression &numberRangePattern();

@@ -93,9 +93,13 @@ void expectScanMatchesPattern(const QString &text, const QString &where)
     for (const QString &piece : std::as_const(pieces)) {
         const QStringList expected = patternMatches(piece);
         const QStringList scanned = scannedMatches(piece);
-        if (ModifierText::wordRangePattern().match(piece).hasMatch() &&
-            !ModifierText::mayHoldWordRange(piece)) {
-            ADD_FAILURE() << where.toStdString() << ": the word range test passes by " << piece.toStdString();
+        const std::optional<QString> withoutRanges = ModifierText::withoutWordRanges(piece);
+        const bool patternFinds = ModifierText::wordRangePattern().match(piece).hasMatch();
+        if (withoutRanges.has_value() != patternFinds ||
+            (withoutRanges && *withoutRanges != QString(piece).remove(ModifierText::wordRangePattern()))) {
+            ADD_FAILURE() << where.toStdString() << ": word ranges read apart from the pattern in "
+                          << piece.toStdString()
+                          << "\n  scan: " << withoutRanges.value_or(u"(none)"_s).toStdString();
             return;
         }
         if (scanned != expected) {
@@ -127,6 +131,10 @@ TEST(RolledNumberScan, ReadsWhatThePatternReads)
         u"1(\xD800) 1(a-\xDC00) 1(\xDC00\xD800-1) \xD800"
         u"1 1\xDC00(2)"_s,
         u"\u0661\u0662 \uFF15(1-2) 5(\u0661-\u0662)"_s,
+        u"Ab(C'd e-F g) Ab  (C-D) Ab (C-D)(E-F) Ab (C-D) (E-F) \U00010400(a-b) 1(a-b) a(b-c-d) a(-b) a(b-)"_s,
+        u"a(" + QString(64, u'a') + u"-b) a(" + QString(65, u'a') + u"-b) a(b-" + QString(64, u'c') +
+            u") a(b-" + QString(65, u'c') + u") a(" + QString(32, u'\'') + u"-b) a(\U00010400" +
+            QString(63, u' ') + u"-b)"_s,
     };
     for (const QString &text : cases)
         expectScanMatchesPattern(text, u"case"_s);

@@ -151,16 +151,15 @@ std::optional<qint64> LineReader::integer()
     if (negative)
         ++i;
     const qsizetype digits = i;
-    while (i < m_line.size() && isDigit(m_line[i]))
-        ++i;
+    qint64 value = 0;
+    // At most one digit past the limit is read: that is enough to refuse the number.
+    for (; i < m_line.size() && i - digits <= maxIntegerDigits && isDigit(m_line[i]); ++i)
+        value = value * 10 + (m_line[i] - '0');
     const qsizetype count = i - digits;
     if (count == 0 || count > maxIntegerDigits || (count > 1 && m_line[digits] == '0'))
         return std::nullopt;
     if (i < m_line.size() && (m_line[i] == '.' || m_line[i] == 'e' || m_line[i] == 'E'))
         return std::nullopt; // a fraction or an exponent: a double, which the decoder judges
-    qint64 value = 0;
-    for (qsizetype k = digits; k < i; ++k)
-        value = value * 10 + (m_line[k] - '0');
     m_at = i;
     return negative ? -value : value;
 }

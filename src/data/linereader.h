@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -94,7 +95,9 @@ public:
     int take(QByteArrayView key)
     {
         for (std::size_t i = 0; i < N; ++i) {
-            if (m_names[i] == key) {
+            // Keys are a few bytes: compared here rather than through a library call.
+            const QByteArrayView name = m_names[i];
+            if (name.size() == key.size() && std::equal(name.begin(), name.end(), key.begin())) {
                 const quint32 bit = 1u << i;
                 if (m_seen & bit)
                     return -1;

@@ -7,6 +7,9 @@
 #include "platform/jsonread.h"
 #include "platform/jsonwriter.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace Qt::StringLiterals;
 using namespace JsonRead;
 
@@ -160,16 +163,39 @@ std::optional<StatOption> readOption(LineReader &r)
     return read && keys.has(0) && keys.has(1) ? std::optional(std::move(option)) : std::nullopt;
 }
 
+// The modifier kinds nearly every record files its trade ids under: one shared string each
+// instead of a new one per record.
+QString tradeIdType(QByteArrayView key)
+{
+    static const std::array<QString, 9> known{u"explicit"_s, u"fractured"_s, u"enchant"_s,
+                                              u"implicit"_s, u"scourge"_s,   u"pseudo"_s,
+                                              u"crafted"_s,  u"imbued"_s,    u"veiled"_s};
+    for (const QString &type : known) {
+        if (type.size() == key.size() &&
+            std::equal(key.begin(), key.end(), type.begin(),
+                       [](char byte, QChar c) { return uchar(byte) == c.unicode(); }))
+            return type;
+    }
+    return QString::fromLatin1(key);
+}
+
 std::optional<QMap<QString, QStringList>> readTradeIds(LineReader &r)
 {
     QMap<QString, QStringList> ids;
     const bool read = r.object([&](QByteArrayView key) {
-        const QString type = QString::fromLatin1(key);
+        const QString type = tradeIdType(key);
         std::optional<QStringList> list = readStringList(r);
-        // A type named twice is the JSON decoder's to settle.
-        if (!list || ids.contains(type))
+        if (!list)
             return false;
-        ids[type] = std::move(*list);
+        // The generator writes the types in order: each goes at the end, after one comparison.
+        if (ids.isEmpty() || ids.lastKey() < type) {
+            ids.insert(ids.cend(), type, std::move(*list));
+            return true;
+        }
+        // A type named twice is the JSON decoder's to settle.
+        if (ids.contains(type))
+            return false;
+        ids.insert(type, std::move(*list));
         return true;
     });
     return read ? std::optional(std::move(ids)) : std::nullopt;

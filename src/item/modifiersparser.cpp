@@ -217,7 +217,7 @@ public:
     }
 
 private:
-    QList<std::pair<ModifierType, QList<ParsedStat>>> m_byType;
+    QVarLengthArray<std::pair<ModifierType, QList<ParsedStat>>, 4> m_byType; // a few kinds a section
 };
 } // namespace
 
@@ -232,7 +232,7 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
         return result;
     }
     result.placeholderString.reserve(line.size());
-    const QList<ModifierText::RolledNumber> numbers = ModifierText::rolledNumbers(line);
+    const ModifierText::RolledNumbers numbers = ModifierText::rolledNumbers(line);
     result.values.reserve(numbers.size());
     qsizetype last = 0;
     for (const ModifierText::RolledNumber &m : numbers) {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -27,8 +28,8 @@ struct ParsedValue
 
 struct PlaceholderText
 {
-    QString placeholderString; // the line with "#" for each number and its range
-    QList<ParsedValue> values; // in the order the numbers appear
+    QString placeholderString;              // the line with "#" for each number and its range
+    QVarLengthArray<ParsedValue, 4> values; // in the order the numbers appear
 };
 
 /**

@@ -107,15 +107,13 @@ std::optional<RolledNumber> findRolledNumber(QStringView line, qsizetype from)
 }
 } // namespace
 
-QList<RolledNumber> rolledNumbers(QStringView line)
+RolledNumbers rolledNumbers(QStringView line)
 {
-    QList<RolledNumber> numbers;
+    RolledNumbers numbers;
     if (!line.isValidUtf16())
         return numbers; // the pattern matches nothing in such a line
     qsizetype from = 0;
     while (const std::optional<RolledNumber> number = findRolledNumber(line, from)) {
-        if (numbers.isEmpty())
-            numbers.reserve(4); // a line shows a few numbers: one allocation, not one per number
         numbers.append(*number);
         from = number->end;
     }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <array>
 #include <optional>
@@ -74,13 +75,16 @@ struct RolledNumber
     std::optional<QStringView> upper; // its upper end, when the range has two
 };
 
+/** A line's rolled numbers: a few at most, kept without a heap allocation. */
+using RolledNumbers = QVarLengthArray<RolledNumber, 4>;
+
 /**
  * Every match of rolledNumberPattern() in the line, in order, as its global match finds them,
  * by a hand scan that reads exactly what the pattern does: the parser reads every line so,
  * where the pattern's match objects cost more than the rest of the line's work. Like the
  * pattern, it finds nothing in a line that is not valid UTF-16 (a lone surrogate).
  */
-QList<RolledNumber> rolledNumbers(QStringView line);
+RolledNumbers rolledNumbers(QStringView line);
 
 /**
  * An advanced copy's roll range right after a number: the "(12-16)" of "+14(12-16)%", or the

@@ -19,7 +19,7 @@ struct PlaceholderCase
     const char *name;
     QString line;
     QString placeholder;
-    QList<ParsedValue> values;
+    QVarLengthArray<ParsedValue, 4> values;
 };
 
 void PrintTo(const PlaceholderCase &c, std::ostream *os)

@@ -34,31 +34,26 @@ bool isNewline(QChar c)
     }
 }
 
-// The text cut at every newline character, each piece trimmed. "\r\n" leaves an empty
-// piece between the two, which the section walk skips.
-QStringList trimmedPieces(const QString &text)
-{
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || isNewline(text.at(i))) {
-            pieces.append(QStringView(text).sliced(start, i - start).trimmed().toString());
-            start = i + 1;
-        }
-    }
-    return pieces;
-}
-
-QList<QStringList> sectionsOf(const QStringList &pieces)
+// The text cut at every newline character into trimmed lines, grouped into the sections the
+// separator lines divide; empty lines are skipped ("\r\n" leaves one between the two). Only
+// the lines kept are copied. Nothing when the first line does not name the item class.
+QList<QStringList> sectionsOf(const QString &text)
 {
     QList<QStringList> sections;
     QStringList current;
-    for (const QString &piece : pieces) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isNewline(text.at(i)))
+            continue;
+        const QStringView piece = QStringView(text).sliced(start, i - start).trimmed();
+        if (start == 0 && !piece.startsWith(ClientStrings::ITEM_CLASS))
+            return {};
+        start = i + 1;
         if (piece == separator) {
             if (!current.isEmpty())
                 sections.append(std::exchange(current, {}));
         } else if (!piece.isEmpty()) {
-            current.append(piece);
+            current.append(piece.toString());
         }
     }
     if (!current.isEmpty())
@@ -79,10 +74,7 @@ bool isMapMonsterLevel(const QStringList &section, const ParsedItem &item)
 
 std::optional<ParsedItem> ItemParser::parse(const QString &clipboard) const
 {
-    const QStringList pieces = trimmedPieces(clipboard);
-    if (pieces.isEmpty() || !pieces.first().startsWith(ClientStrings::ITEM_CLASS))
-        return std::nullopt;
-    const QList<QStringList> sections = sectionsOf(pieces);
+    const QList<QStringList> sections = sectionsOf(clipboard);
     if (sections.isEmpty())
         return std::nullopt;
     std::optional<ParsedItem> item = HeaderParser::parse(*m_database, sections.first(), clipboard);

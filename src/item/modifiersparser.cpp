@@ -278,7 +278,7 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
         // and Chill during Effect" + "Removes Freeze and Chill on use"; a blighted map's three
         // implicit lines); the copied text shows them as lines of one kind, the database as
         // one text joined by "\n". The shortest run of following lines that matches wins.
-        QString joinedText = first.text().toString();
+        QString joinedText; // made once a following line is of the same kind
         QString joinedLines = line;
         for (qsizetype j = i + 1; j < section.size() && j <= i + maxExtraLines; ++j) {
             const QString &nextLine = section.at(j);
@@ -287,6 +287,8 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
             const LineText next = lineText(nextLine, headerKind);
             if (next.type != first.type)
                 break;
+            if (j == i + 1)
+                joinedText = first.text().toString();
             joinedText += u'\n';
             joinedText += next.text();
             joinedLines += u'\n' + nextLine;

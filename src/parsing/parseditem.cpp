@@ -15,7 +15,8 @@ QString rawOf(const std::array<std::pair<Enum, QStringView>, N> &table, Enum val
 {
     for (const auto &[e, raw] : table) {
         if (e == value)
-            return raw.toString();
+            return QString::fromRawData(raw.data(),
+                                        raw.size()); // the table's text lives as long as the program
     }
     return {};
 }

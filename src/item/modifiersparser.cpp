@@ -56,8 +56,10 @@ LineText lineText(const QString &line, std::optional<ModifierType> headerKind)
     result.type = headerKind.value_or(ModifierType::explicit_);
     result.line = line;
     // Advanced copies mark some values as unscalable; no stat text carries the marker. It
-    // goes first, so the kind suffix is found on either side of it.
-    if (result.line.contains(ClientStrings::UNSCALABLE_VALUE))
+    // goes first, so the kind suffix is found on either side of it. Its dash is rare in a
+    // line: looking for that first passes most lines by sooner.
+    if (result.line.contains(ClientStrings::UNSCALABLE_VALUE.at(1)) &&
+        result.line.contains(ClientStrings::UNSCALABLE_VALUE))
         result.edited = ItemText::removeAll(line, ClientStrings::UNSCALABLE_VALUE);
     if (const std::optional<ModifierText::KindSuffix> suffix = ModifierText::kindSuffixOf(result.text())) {
         result.type = suffix->type;

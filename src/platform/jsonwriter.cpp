@@ -5,22 +5,24 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include <cmath>
 
 namespace {
-void appendUnicodeEscape(QByteArray &out, char16_t unit)
+void appendUnicodeEscape(std::string &out, char16_t unit)
 {
     static const char hex[] = "0123456789abcdef";
     out.append("\\u");
     for (int shift = 12; shift >= 0; shift -= 4)
-        out.append(hex[(unit >> shift) & 0xF]);
+        out.push_back(hex[(unit >> shift) & 0xF]);
 }
 
-void appendEscapedUtf8(QByteArray &out, QStringView text)
+void appendEscapedUtf8(std::string &out, QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
-    out.reserve(out.size() + utf8.size() + 2);
+    out.reserve(out.size() + size_t(utf8.size()) + 2);
     for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
@@ -49,7 +51,7 @@ void appendEscapedUtf8(QByteArray &out, QStringView text)
             if (u < 0x20)
                 appendUnicodeEscape(out, u);
             else
-                out.append(c);
+                out.push_back(c);
         }
     }
 }
@@ -63,11 +65,11 @@ bool isPlainAscii(QStringView text)
     });
 }
 
-void appendEscaped(QByteArray &out, QStringView text)
+void appendEscaped(std::string &out, QStringView text)
 {
     if (isPlainAscii(text)) {
-        const qsizetype at = out.size();
-        out.resize(at + text.size() + 2);
+        const size_t at = out.size();
+        out.resize(at + size_t(text.size()) + 2);
         char *to = out.data() + at;
         *to++ = '"';
         for (const QChar c : text)
@@ -75,7 +77,7 @@ void appendEscaped(QByteArray &out, QStringView text)
         *to = '"';
         return;
     }
-    out.append('"');
+    out.push_back('"');
     // A lone surrogate has no UTF-8 form (toUtf8() would write "?"); escaped, it reads back
     // as the same code unit, so a text always survives writing and reading.
     qsizetype start = 0;
@@ -92,7 +94,7 @@ void appendEscaped(QByteArray &out, QStringView text)
         start = i + 1;
     }
     appendEscapedUtf8(out, text.sliced(start));
-    out.append('"');
+    out.push_back('"');
 }
 } // namespace
 
@@ -113,7 +115,7 @@ void JsonWriter::separate()
     }
     if (!m_open.empty()) {
         if (m_open.back().hasItem)
-            m_out.append(',');
+            m_out.push_back(',');
         m_open.back().hasItem = true;
     }
 }
@@ -121,7 +123,7 @@ void JsonWriter::separate()
 JsonWriter &JsonWriter::begin(char opener, char closer)
 {
     separate();
-    m_out.append(opener);
+    m_out.push_back(opener);
     m_open.push_back({closer});
     return *this;
 }
@@ -132,7 +134,7 @@ JsonWriter &JsonWriter::end(char closer)
     Q_ASSERT_X(matches, "JsonWriter", "an end without its begin");
     if (!matches)
         return *this; // a release build writes nothing rather than broken JSON or worse
-    m_out.append(closer);
+    m_out.push_back(closer);
     m_open.pop_back();
     return *this;
 }
@@ -161,7 +163,7 @@ JsonWriter &JsonWriter::key(QStringView name)
 {
     separate();
     appendEscaped(m_out, name);
-    m_out.append(':');
+    m_out.push_back(':');
     m_afterKey = true;
     return *this;
 }
@@ -176,14 +178,17 @@ JsonWriter &JsonWriter::value(QStringView text)
 JsonWriter &JsonWriter::value(double number)
 {
     separate();
-    m_out.append(jsonNumber(number));
+    const QByteArray text = jsonNumber(number);
+    m_out.append(text.constData(), size_t(text.size()));
     return *this;
 }
 
 JsonWriter &JsonWriter::value(qint64 number)
 {
     separate();
-    m_out.append(QByteArray::number(number));
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+    m_out.append(digits, size_t(written.ptr - digits));
     return *this;
 }
 
@@ -204,7 +209,7 @@ JsonWriter &JsonWriter::null()
 JsonWriter &JsonWriter::raw(QByteArrayView json)
 {
     separate();
-    m_out.append(json);
+    m_out.append(json.data(), size_t(json.size()));
     return *this;
 }
 

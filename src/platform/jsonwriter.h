@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 /**
@@ -51,8 +52,13 @@ public:
         return *this;
     }
 
-    const QByteArray &data() const { return m_out; }
-    QByteArray take() { return std::move(m_out); }
+    QByteArray data() const { return QByteArray(m_out.data(), qsizetype(m_out.size())); }
+    QByteArray take()
+    {
+        QByteArray out = data();
+        m_out.clear();
+        return out;
+    }
 
 private:
     struct Container
@@ -65,7 +71,8 @@ private:
     JsonWriter &begin(char opener, char closer);
     JsonWriter &end(char closer);
 
-    QByteArray m_out;
+    // A standard string appends a byte inline: writing a query appends a hundred separators.
+    std::string m_out;
     std::vector<Container> m_open; // innermost last
     bool m_afterKey = false;
 };

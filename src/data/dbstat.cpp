@@ -189,13 +189,13 @@ std::optional<QMap<QString, QStringList>> readTradeIds(LineReader &r)
             return false;
         // The generator writes the types in order: each goes at the end, after one comparison.
         if (ids.isEmpty() || ids.lastKey() < type) {
-            ids.insert(ids.cend(), type, std::move(*list));
+            ids.insert(ids.cend(), type, *list); // a shared copy: QMap takes no rvalue
             return true;
         }
         // A type named twice is the JSON decoder's to settle.
         if (ids.contains(type))
             return false;
-        ids.insert(type, std::move(*list));
+        ids.insert(type, *list);
         return true;
     });
     return read ? std::optional(std::move(ids)) : std::nullopt;

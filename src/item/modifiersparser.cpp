@@ -245,7 +245,7 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
         // The sign is only ever the first character; a number reads the same without "+".
         value.value =
             ItemText::decimal(m.number.startsWith(u'+') ? m.number.sliced(1) : m.number).value_or(0);
-        value.hasDecimalPoint = m.number.contains(u'.');
+        value.hasDecimalPoint = std::find(m.number.begin(), m.number.end(), u'.') != m.number.end();
         if (m.hasRange) {
             value.hasRange = true;
             value.min = ItemText::decimal(m.lower);

@@ -210,11 +210,12 @@ qsizetype wordRangeClose(QStringView text, qsizetype open)
 
 std::optional<QString> withoutWordRanges(QStringView text)
 {
-    if (!text.contains(u'(') || !text.isValidUtf16())
+    qsizetype open = text.indexOf(u'(');
+    if (open < 0 || !text.isValidUtf16())
         return std::nullopt; // the pattern matches nothing in a line that is not valid UTF-16
     std::optional<QString> result;
     qsizetype kept = 0; // text before this is in the result
-    for (qsizetype open = text.indexOf(u'('); open >= 0; open = text.indexOf(u'(', open + 1)) {
+    for (; open >= 0; open = text.indexOf(u'(', open + 1)) {
         // A letter right before the "(", or before the one blank before it.
         const bool blank = open > 0 && text[open - 1] == u' ';
         const qsizetype start = blank ? open - 1 : open;

@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -46,6 +47,12 @@ inline constexpr std::array<KindSuffix, 5> kindSuffixes{{
 /** The kind suffix the line ends with; nullopt when it ends with none. */
 inline std::optional<KindSuffix> kindSuffixOf(QStringView line)
 {
+    // Every suffix ends with ")": most lines end otherwise and are passed by at once.
+    static_assert(std::all_of(kindSuffixes.begin(), kindSuffixes.end(), [](const KindSuffix &s) {
+        return !s.text.isEmpty() && s.text.back() == u')';
+    }));
+    if (!line.endsWith(u')'))
+        return std::nullopt;
     for (const KindSuffix &suffix : kindSuffixes) {
         if (line.endsWith(suffix.text))
             return suffix;

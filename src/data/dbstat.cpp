@@ -3,9 +3,12 @@
 #include "data/dbstat.h"
 
 #include "data/linereader.h"
+#include "parsing/parseditem.h"
 #include "platform/error.h"
 #include "platform/jsonread.h"
 #include "platform/jsonwriter.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -163,19 +166,14 @@ std::optional<StatOption> readOption(LineReader &r)
     return read && keys.has(0) && keys.has(1) ? std::optional(std::move(option)) : std::nullopt;
 }
 
-// The modifier kinds nearly every record files its trade ids under: one shared string each
-// instead of a new one per record.
+// Records file their trade ids under modifier kinds: the kind's own name is shared instead of
+// a new string made for each record.
 QString tradeIdType(QByteArrayView key)
 {
-    static const std::array<QString, 9> known{u"explicit"_s, u"fractured"_s, u"enchant"_s,
-                                              u"implicit"_s, u"scourge"_s,   u"pseudo"_s,
-                                              u"crafted"_s,  u"imbued"_s,    u"veiled"_s};
-    for (const QString &type : known) {
-        if (type.size() == key.size() &&
-            std::equal(key.begin(), key.end(), type.begin(),
-                       [](char byte, QChar c) { return uchar(byte) == c.unicode(); }))
-            return type;
-    }
+    QVarLengthArray<char16_t, 16> name(key.size()); // keys are plain ASCII (LineReader::key)
+    std::copy(key.begin(), key.end(), name.begin());
+    if (const std::optional<ModifierType> type = modifierTypeFromRaw(QStringView(name.data(), name.size())))
+        return rawValue(*type);
     return QString::fromLatin1(key);
 }
 

@@ -29,20 +29,25 @@ bool isSign(QChar c)
     return c == u'+' || c == u'-';
 }
 
-// The code units of the run of at most `most` characters from `at` that `stops` does not
-// stop. Characters are counted as the patterns count them: a surrogate pair is one.
+// The code point at `at` and the code units it takes; a lone surrogate stands for itself.
+std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype at)
+{
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text[at + 1]), 2};
+    return {c.unicode(), 1};
+}
+
+// The code units of the run of at most `most` characters from `at` whose code points `stops`
+// does not stop. Characters are counted as the patterns count them: a surrogate pair is one.
 template<typename Stops> qsizetype runOf(QStringView line, qsizetype at, int most, Stops stops)
 {
     qsizetype i = at;
     for (int chars = 0; chars < most && i < line.size(); ++chars) {
-        const QChar c = line[i];
-        if (c.isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
-            i += 2;
-            continue;
-        }
+        const auto [c, units] = codePointAt(line, i);
         if (stops(c))
             break;
-        ++i;
+        i += units;
     }
     return i - at;
 }
@@ -55,11 +60,11 @@ bool readRange(QStringView line, qsizetype open, bool signFirst, RolledNumber &n
     const qsizetype lowerStart = open + 1;
     const qsizetype runStart = lowerStart + (signFirst ? 1 : 0);
     const qsizetype lowerEnd =
-        runStart + runOf(line, runStart, rangeEndMost, [](QChar c) { return c == u')' || c == u'-'; });
+        runStart + runOf(line, runStart, rangeEndMost, [](char32_t c) { return c == u')' || c == u'-'; });
     if (lowerEnd < line.size() && line[lowerEnd] == u'-') {
         const qsizetype upperStart = lowerEnd + 1;
         const qsizetype upperEnd =
-            upperStart + runOf(line, upperStart, rangeEndMost, [](QChar c) { return c == u')'; });
+            upperStart + runOf(line, upperStart, rangeEndMost, [](char32_t c) { return c == u')'; });
         if (upperEnd > upperStart && upperEnd < line.size() && line[upperEnd] == u')') {
             number.lower = line.sliced(lowerStart, lowerEnd - lowerStart);
             number.upper = line.sliced(upperStart, upperEnd - upperStart);
@@ -162,15 +167,7 @@ char32_t codePointBefore(QStringView text, qsizetype end)
     return last.unicode();
 }
 
-// The code point at `at` and the code units it takes; a lone surrogate is no letter.
-std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype at)
-{
-    const QChar c = text[at];
-    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
-        return {QChar::surrogateToUcs4(c, text[at + 1]), 2};
-    return {c.unicode(), 1};
-}
-
+// A lone surrogate, or no character at all (0), is no letter.
 bool isLetter(char32_t c)
 {
     return c != 0 && QChar::isLetter(c);
@@ -186,13 +183,8 @@ qsizetype wordRangeEnd(QStringView text, qsizetype at)
     if (!isLetter(first))
         return -1;
     at += firstUnits;
-    for (int chars = 0; chars < wordRangeEndMost && at < text.size(); ++chars) {
-        const auto [c, units] = codePointAt(text, at);
-        if (c != u' ' && c != u'\'' && !isLetter(c))
-            break;
-        at += units;
-    }
-    return at;
+    return at + runOf(text, at, wordRangeEndMost,
+                      [](char32_t c) { return c != u' ' && c != u'\'' && !isLetter(c); });
 }
 
 // The word range whose "(" is at `open` ends before the returned code unit; -1 when none does.
@@ -219,7 +211,7 @@ std::optional<QString> withoutWordRanges(QStringView text)
         // A letter right before the "(", or before the one blank before it.
         const bool blank = open > 0 && text[open - 1] == u' ';
         const qsizetype start = blank ? open - 1 : open;
-        if (start < kept || !isLetter(codePointBefore(text, start)))
+        if (!isLetter(codePointBefore(text, start)))
             continue;
         const qsizetype close = wordRangeClose(text, open);
         if (close < 0)

@@ -14,9 +14,8 @@ template<typename Enum, size_t N>
 QString rawOf(const std::array<std::pair<Enum, QStringView>, N> &table, Enum value)
 {
     for (const auto &[e, raw] : table) {
-        if (e == value)
-            return QString::fromRawData(raw.data(),
-                                        raw.size()); // the table's text lives as long as the program
+        if (e == value) // the table's text lives as long as the program: no copy
+            return QString::fromRawData(raw.data(), raw.size());
     }
     return {};
 }

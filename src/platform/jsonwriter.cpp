@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 
@@ -56,27 +57,35 @@ void appendEscapedUtf8(std::string &out, QStringView text)
     }
 }
 
-// Keys and most values are plain ASCII: they are copied as they are, without a UTF-8 copy
-// of the text first.
-bool isPlainAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() >= 0x20 && c.unicode() < 0x80 && c != u'"' && c != u'\\';
-    });
-}
+// The code units a JSON string holds as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 128> isPlainUnit = [] {
+    std::array<bool, 128> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
 
 void appendEscaped(std::string &out, QStringView text)
 {
-    if (isPlainAscii(text)) {
-        const size_t at = out.size();
-        out.resize(at + size_t(text.size()) + 2);
-        char *to = out.data() + at;
-        *to++ = '"';
-        for (const QChar c : text)
-            *to++ = char(c.unicode());
-        *to = '"';
+    // Keys and most values are plain ASCII: copied in one pass, without a UTF-8 copy of the
+    // text first; the first unit that is not plain sends the whole text the long way.
+    const size_t at = out.size();
+    out.resize(at + size_t(text.size()) + 2);
+    char *to = out.data() + at;
+    *to++ = '"';
+    const char16_t *const from = text.utf16();
+    qsizetype plain = 0;
+    for (; plain < text.size(); ++plain) {
+        const char16_t unit = from[plain];
+        if (unit >= 0x80 || !isPlainUnit[unit])
+            break;
+        to[plain] = char(unit);
+    }
+    if (plain == text.size()) {
+        to[plain] = '"';
         return;
     }
+    out.resize(at);
     out.push_back('"');
     // A lone surrogate has no UTF-8 form (toUtf8() would write "?"); escaped, it reads back
     // as the same code unit, so a text always survives writing and reading.
@@ -177,6 +186,9 @@ JsonWriter &JsonWriter::value(QStringView text)
 
 JsonWriter &JsonWriter::value(double number)
 {
+    // Most numbers sent are whole: written as integers, as jsonNumber() writes them.
+    if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 1e15)
+        return value(static_cast<qint64>(number));
     separate();
     const QByteArray text = jsonNumber(number);
     m_out.append(text.constData(), size_t(text.size()));

@@ -5,10 +5,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
 #include <string>
-#include <vector>
 
 /**
  * Writes compact JSON with members in the order they are written. QJsonObject sorts its
@@ -73,7 +73,7 @@ private:
 
     // A standard string appends a byte inline: writing a query appends a hundred separators.
     std::string m_out;
-    std::vector<Container> m_open; // innermost last
+    QVarLengthArray<Container, 8> m_open; // innermost last; a query nests six deep
     bool m_afterKey = false;
 };
 

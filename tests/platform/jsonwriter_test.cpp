@@ -86,6 +86,23 @@ TEST(JsonWriter, WritesNumbersInTheirShortestForm)
     EXPECT_EQ(jsonNumber(std::numeric_limits<double>::infinity()), "null");
 }
 
+TEST(JsonWriter, AWrittenNumberIsItsShortestForm)
+{
+    // Whole numbers take a shorter way through the writer; every number must still come out
+    // as jsonNumber() formats it, on both sides of the bound where whole numbers stop.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double numbers[] = {
+        0.0,   -0.0, 40,   -7, 37.5, -0.8, 999999999999999.0, 1e15, -1e15, 999999999999999.5,
+        1e300, inf,  -inf, nan};
+    for (const double number : numbers) {
+        JsonWriter w;
+        w.beginArray().value(number).value(number).endArray();
+        const QByteArray text = jsonNumber(number);
+        EXPECT_EQ(w.data(), "[" + text + "," + text + "]") << number;
+    }
+}
+
 TEST(JsonRead, ErrorsNameTheKeyAndThePath)
 {
     const QJsonObject o = JsonRead::parseObject(R"({"a":{"b":[{"c":"x"}]}})");

@@ -124,11 +124,10 @@ DBStatOrGroup dbStatOrGroupFromJson(const QJsonValue &value)
 
 namespace {
 // The compact reading of the same keys as the decoders above; a change to one is a change to both.
-std::optional<StatMatcher> readMatcher(LineReader &r)
+bool readMatcher(LineReader &r, StatMatcher &m)
 {
     static constexpr std::array<QByteArrayView, 5> names{"string", "advanced", "negate", "value", "oils"};
     KeySet keys(names);
-    StatMatcher m;
     const bool read = r.object([&](QByteArrayView key) {
         switch (keys.take(key)) {
         case 0:
@@ -145,14 +144,13 @@ std::optional<StatMatcher> readMatcher(LineReader &r)
             return false;
         }
     });
-    return read && keys.has(0) ? std::optional(std::move(m)) : std::nullopt;
+    return read && keys.has(0);
 }
 
-std::optional<StatOption> readOption(LineReader &r)
+bool readOption(LineReader &r, StatOption &option)
 {
     static constexpr std::array<QByteArrayView, 2> names{"id", "text"};
     KeySet keys(names);
-    StatOption option;
     const bool read = r.object([&](QByteArrayView key) {
         switch (keys.take(key)) {
         case 0:
@@ -163,7 +161,7 @@ std::optional<StatOption> readOption(LineReader &r)
             return false;
         }
     });
-    return read && keys.has(0) && keys.has(1) ? std::optional(std::move(option)) : std::nullopt;
+    return read && keys.has(0) && keys.has(1);
 }
 
 // Records file their trade ids under modifier kinds: the kind's own name is shared instead of
@@ -213,8 +211,7 @@ std::optional<StatTradeInfo> readTrade(LineReader &r)
         case 2:
             return readRequired(r, trade.ids, readTradeIds);
         case 3:
-            return readOptional(r, trade.options,
-                                [](LineReader &r) { return readList<StatOption>(r, readOption); });
+            return r.consumeNull() || readRecordsInto(r, trade.options.emplace(), readOption);
         default:
             return false;
         }
@@ -297,8 +294,7 @@ bool readStatMember(LineReader &r, int key, DBStat &stat, DBStatGroup *group)
     case dpKey:
         return readOptional(r, stat.dp, readBool);
     case matchersKey:
-        return readRequired(r, stat.matchers,
-                            [](LineReader &r) { return readList<StatMatcher>(r, readMatcher); });
+        return readRecordsInto(r, stat.matchers, readMatcher);
     case betterKey:
         return readRequired(r, stat.better, readInteger);
     case fromAreaModsKey:

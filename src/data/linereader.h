@@ -152,6 +152,16 @@ template<typename T, typename Read> std::optional<QList<T>> readList(LineReader 
     return list;
 }
 
+/**
+ * An array of records, each read by `read(r, record)` straight into its place at the end of
+ * the list: a record of many fields is built once instead of moved in. On false the list
+ * holds what was read so far and is to be dropped.
+ */
+template<typename T, typename Read> bool readRecordsInto(LineReader &r, QList<T> &list, Read read)
+{
+    return r.array([&] { return read(r, list.emplace_back()); });
+}
+
 inline std::optional<QString> readString(LineReader &r)
 {
     return r.string();

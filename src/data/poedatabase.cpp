@@ -318,6 +318,11 @@ std::optional<DBStatOrGroup> PoEDatabase::findStatByMatchStr(QStringView matchSt
     return findStat(m_indexStatsMatcher, matchStr);
 }
 
+bool PoEDatabase::hasMatchStrHash(quint32 hash) const
+{
+    return binarySearch(m_indexStatsMatcher, hash).has_value();
+}
+
 std::optional<QByteArray> PoEDatabase::itemsNdjson() const
 {
     return m_items ? std::optional(m_items->readAll()) : std::nullopt;

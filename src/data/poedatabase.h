@@ -73,6 +73,11 @@ public:
     std::optional<BaseType> findItemByTradeTag(QStringView tag) const;
     std::optional<DBStatOrGroup> findStatByRef(QStringView ref) const;
     std::optional<DBStatOrGroup> findStatByMatchStr(QStringView matchStr) const;
+    /**
+     * Whether the matcher index has a row for the hash (Fnv1a::hash32 of a text): when it has
+     * none, findStatByMatchStr() of that text finds nothing. Reads no record.
+     */
+    bool hasMatchStrHash(quint32 hash) const;
 
     /** Row number of the hash in an index of little-endian words; nullopt when absent. */
     static std::optional<qsizetype> binarySearch(QByteArrayView index, quint32 hash);

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "item/modifiersparser.h"
 
+#include "data/fnv1a.h"
 #include "data/poedatabase.h"
 #include "data/resolvestat.h"
 #include "parsing/clientstrings.h"
@@ -153,10 +154,10 @@ std::optional<ModifierType> modifierHeaderKind(QStringView line)
 namespace {
 // The stat one line (or two joined lines) shows, or nullopt when nothing in the database
 // matches it for its kind.
-std::optional<ParsedStat> matchText(const PoEDatabase &db, QStringView text, ModifierType type,
+std::optional<ParsedStat> matchText(const PoEDatabase &db, QStringView text,
+                                    const PlaceholderText &placeholder, ModifierType type,
                                     const QString &wholeText, const ParsedItem &item)
 {
-    const PlaceholderText placeholder = replaceNumbersWithPlaceholdersAdvanced(text);
     std::optional<DBStatOrGroup> record = db.findStatByMatchStr(placeholder.placeholderString);
     // A matcher that keeps a literal number ("Level 20") is found by the text itself.
     if (!record && placeholder.placeholderString != text)
@@ -189,6 +190,47 @@ std::optional<ParsedStat> matchText(const PoEDatabase &db, QStringView text, Mod
     parsed.disabled = true; // the item set-up decides what is searched for
     return parsed;
 }
+
+// Whether the lines joined by "\n" could be found by matchText(): their text or their text
+// with "#" for its numbers has a row in the matcher index. Both hashes are built a line at a
+// time from each line's own placeholders, which are the joined text's (no number or roll
+// range spans a line), so a line after line is tried without joining any text.
+class JoinedLookup
+{
+public:
+    JoinedLookup(QStringView text, const PlaceholderText &placeholder)
+        : m_text(Fnv1a::hash32(text)), m_placeholder(Fnv1a::hash32(placeholder.placeholderString))
+    {}
+
+    void append(QStringView text, const PlaceholderText &placeholder)
+    {
+        m_text = Fnv1a::hash32(text, Fnv1a::hash32(u"\n", m_text));
+        m_placeholder = Fnv1a::hash32(placeholder.placeholderString, Fnv1a::hash32(u"\n", m_placeholder));
+    }
+
+    bool mayMatch(const PoEDatabase &db) const
+    {
+        return db.hasMatchStrHash(m_placeholder) || db.hasMatchStrHash(m_text);
+    }
+
+private:
+    quint32 m_text;
+    quint32 m_placeholder;
+};
+
+// A line's text to look up, and the same with "#" for its numbers.
+struct PreparedLine
+{
+    LineText text;
+    PlaceholderText placeholder;
+
+    static PreparedLine of(const QString &line, std::optional<ModifierType> headerKind)
+    {
+        PreparedLine prepared{lineText(line, headerKind), {}};
+        prepared.placeholder = replaceNumbersWithPlaceholdersAdvanced(prepared.text.text());
+        return prepared;
+    }
+};
 
 // The stats of one section by kind, kinds in the order they first occur.
 class FiledStats
@@ -263,41 +305,58 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
 {
     FiledStats filed;
     std::optional<ModifierType> headerKind; // of the advanced copy's header above the line
+    // Each line is read once: one after a line that matched nothing is read for that line's
+    // run first, and kept for its own turn (no header comes between, so its kind is the same).
+    QVarLengthArray<std::optional<PreparedLine>, 8> prepared(section.size());
+    const auto prepare = [&](qsizetype k) -> const PreparedLine & {
+        if (!prepared[k])
+            prepared[k] = PreparedLine::of(section.at(k), headerKind);
+        return *prepared[k];
+    };
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QString &line = section.at(i);
         if (const std::optional<ModifierType> kind = modifierHeaderKind(line)) {
             headerKind = kind;
             continue;
         }
-        const LineText first = lineText(line, headerKind);
-        if (std::optional<ParsedStat> stat = matchText(db, first.text(), first.type, line, item)) {
-            if (first.type == ModifierType::fractured)
+        const PreparedLine &first = prepare(i);
+        const ModifierType type = first.text.type;
+        if (std::optional<ParsedStat> stat =
+                matchText(db, first.text.text(), first.placeholder, type, line, item)) {
+            if (type == ModifierType::fractured)
                 item.isFractured = true;
-            filed.add(first.type, std::move(*stat));
+            filed.add(type, std::move(*stat));
             continue;
         }
         // The game data holds some stats whose text spans several lines ("Immunity to Freeze
         // and Chill during Effect" + "Removes Freeze and Chill on use"; a blighted map's three
         // implicit lines); the copied text shows them as lines of one kind, the database as
         // one text joined by "\n". The shortest run of following lines that matches wins.
-        QString joinedText; // made once a following line is of the same kind
-        QString joinedLines = line;
+        // Most lines that match nothing ("Requirements:", a flavour text) start no such run:
+        // a run's texts are joined only once the index knows it.
+        JoinedLookup lookup(first.text.text(), first.placeholder);
         for (qsizetype j = i + 1; j < section.size() && j <= i + maxExtraLines; ++j) {
-            const QString &nextLine = section.at(j);
-            if (modifierHeaderKind(nextLine))
+            if (modifierHeaderKind(section.at(j)))
                 break; // the next modifier starts there
-            const LineText next = lineText(nextLine, headerKind);
-            if (next.type != first.type)
+            const PreparedLine &next = prepare(j);
+            if (next.text.type != type)
                 break;
-            if (j == i + 1)
-                joinedText = first.text().toString();
-            joinedText += u'\n';
-            joinedText += next.text();
-            joinedLines += u'\n' + nextLine;
-            if (std::optional<ParsedStat> stat = matchText(db, joinedText, first.type, joinedLines, item)) {
-                if (first.type == ModifierType::fractured)
+            lookup.append(next.text.text(), next.placeholder);
+            if (!lookup.mayMatch(db))
+                continue;
+            QString joinedText = first.text.text().toString();
+            QString joinedLines = line;
+            for (qsizetype k = i + 1; k <= j; ++k) {
+                joinedText += u'\n';
+                joinedText += prepared[k]->text.text();
+                joinedLines += u'\n';
+                joinedLines += section.at(k);
+            }
+            const PlaceholderText joined = replaceNumbersWithPlaceholdersAdvanced(joinedText);
+            if (std::optional<ParsedStat> stat = matchText(db, joinedText, joined, type, joinedLines, item)) {
+                if (type == ModifierType::fractured)
                     item.isFractured = true;
-                filed.add(first.type, std::move(*stat));
+                filed.add(type, std::move(*stat));
                 i = j; // the following lines belong to this stat
                 break;
             }

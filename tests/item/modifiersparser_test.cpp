@@ -2,8 +2,12 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "common/printers.h"
 #include "common/testdatabase.h"
+#include "common/testpaths.h"
 #include "data/poedatabase.h"
 #include "item/modifiersparser.h"
+
+#include <QDirIterator>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,36 @@ INSTANTIATE_TEST_SUITE_P(
                         u"\U0001F525 #% \u2014 Unscalable #"_s,
                         {plain(12), plain(3)}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Runs of lines are looked up by their lines' own placeholders, joined: every run of the
+// item texts the tests and the shared fixtures hold must read the same either way.
+TEST(Placeholders, OfJoinedLinesAreTheLinesOwnJoined)
+{
+    QStringList dirs{TestPaths::sourceDir() + u"/tests"_s};
+    if (TestPaths::hasSharedFixtures())
+        dirs.append(TestPaths::sharedFixturesDir());
+    int runs = 0;
+    for (const QString &dir : std::as_const(dirs)) {
+        QDirIterator it(dir, {u"*.txt"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.size() > (qint64(1) << 20) || !file.open(QIODevice::ReadOnly))
+                continue;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                const QString run = lines.at(i) + u'\n' + lines.at(i + 1);
+                const auto joined = ModifiersParser::replaceNumbersWithPlaceholdersAdvanced(run);
+                const auto first = ModifiersParser::replaceNumbersWithPlaceholdersAdvanced(lines.at(i));
+                const auto second = ModifiersParser::replaceNumbersWithPlaceholdersAdvanced(lines.at(i + 1));
+                EXPECT_EQ(joined.placeholderString,
+                          first.placeholderString + u'\n' + second.placeholderString)
+                    << file.fileName().toStdString() << ": " << run.toStdString();
+                ++runs;
+            }
+        }
+    }
+    EXPECT_GE(runs, 1000);
+}
 
 // ---- Matching against the fixture database ----------------------------------------------
 
@@ -375,6 +409,15 @@ TEST_F(ModifiersParserTest, StatSpanningThreeLinesIsMatchedAsOne)
     EXPECT_EQ(stats.at(0).text.count(u'\n'), 2);
     EXPECT_EQ(stats.at(1).statRef, u"+# to Strength"_s);
 
+    // Numbers with an advanced copy's roll ranges on the following lines are read as on any line.
+    const ParsedItem ranged = parsed(
+        {u"Area is infested with Fungal Growths (implicit)"_s,
+         u"Map's Item Quantity Modifiers also affect Blight Chest count at 25(20-30)% value (implicit)"_s,
+         u"Can be Anointed up to 3(1-3) times (implicit)"_s},
+        item(ItemRarity::normal, u"Map"_s));
+    ASSERT_EQ(ranged.modifiers.size(), 1);
+    EXPECT_EQ(ranged.modifiers.first().stats.first().tradeId, QStringList{u"implicit.stat_1"_s});
+
     // A line of another kind ends the run.
     EXPECT_TRUE(parsed({u"Area is infested with Fungal Growths (implicit)"_s,
                         u"Map's Item Quantity Modifiers also affect Blight Chest count at 25% value"_s,
@@ -389,6 +432,16 @@ TEST_F(ModifiersParserTest, LinesThatMatchAloneAreNeverJoined)
         parsed({u"+40 to Strength"_s, u"+38% to Fire Resistance"_s, u"Removes Freeze and Chill on use"_s});
     ASSERT_EQ(i.modifiers.size(), 1);
     EXPECT_EQ(i.modifiers.first().stats.size(), 2);
+    // Lines after one that matches nothing are matched on their own, in their turn.
+    const ParsedItem afterUnknown =
+        parsed({u"Requirements:"_s, u"+40 to Strength"_s, u"Immunity to Freeze and Chill during Effect"_s,
+                u"Removes Freeze and Chill on use"_s},
+               item(ItemRarity::magic, u"Flask"_s));
+    ASSERT_EQ(afterUnknown.modifiers.size(), 1);
+    ASSERT_EQ(afterUnknown.modifiers.first().stats.size(), 2);
+    EXPECT_EQ(afterUnknown.modifiers.first().stats.at(0).statRef, u"+# to Strength"_s);
+    EXPECT_EQ(afterUnknown.modifiers.first().stats.at(1).statRef,
+              u"Immunity to Freeze and Chill during Effect"_s);
     // A first half at the end of a section has nothing to join.
     EXPECT_TRUE(parsed({u"Immunity to Freeze and Chill during Effect"_s}).modifiers.isEmpty());
 }

@@ -192,30 +192,38 @@ std::optional<ParsedStat> matchText(const PoEDatabase &db, QStringView text,
 }
 
 // Whether the lines joined by "\n" could be found by matchText(): their text or their text
-// with "#" for its numbers has a row in the matcher index. Both hashes are built a line at a
-// time from each line's own placeholders, which are the joined text's (no number or roll
-// range spans a line), so a line after line is tried without joining any text.
+// with "#" for its numbers has a row in the matcher index. Both hashes grow a line at a time,
+// from each line's own placeholders (no number or roll range spans a line, so they are the
+// joined text's), and each longer run is tried without joining any text.
 class JoinedLookup
 {
 public:
-    JoinedLookup(QStringView text, const PlaceholderText &placeholder)
-        : m_text(Fnv1a::hash32(text)), m_placeholder(Fnv1a::hash32(placeholder.placeholderString))
-    {}
+    JoinedLookup(QStringView text, const PlaceholderText &placeholder) { add(text, placeholder); }
 
     void append(QStringView text, const PlaceholderText &placeholder)
     {
-        m_text = Fnv1a::hash32(text, Fnv1a::hash32(u"\n", m_text));
-        m_placeholder = Fnv1a::hash32(placeholder.placeholderString, Fnv1a::hash32(u"\n", m_placeholder));
+        m_text = Fnv1a::hash32(QByteArrayView("\n"), m_text);
+        m_placeholder = Fnv1a::hash32(QByteArrayView("\n"), m_placeholder);
+        add(text, placeholder);
     }
 
     bool mayMatch(const PoEDatabase &db) const
     {
-        return db.hasMatchStrHash(m_placeholder) || db.hasMatchStrHash(m_text);
+        return db.hasMatchStrHash(m_placeholder) || (!m_same && db.hasMatchStrHash(m_text));
     }
 
 private:
-    quint32 m_text;
-    quint32 m_placeholder;
+    void add(QStringView text, const PlaceholderText &placeholder)
+    {
+        // Until a line has numbers, the placeholder text is the text itself, hashed once.
+        m_same = m_same && placeholder.values.isEmpty();
+        m_text = Fnv1a::hash32(text, m_text);
+        m_placeholder = m_same ? m_text : Fnv1a::hash32(placeholder.placeholderString, m_placeholder);
+    }
+
+    quint32 m_text = Fnv1a::offsetBasis;
+    quint32 m_placeholder = Fnv1a::offsetBasis;
+    bool m_same = true; // the two texts are one so far
 };
 
 // A line's text to look up, and the same with "#" for its numbers.
@@ -334,15 +342,17 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
         // one text joined by "\n". The shortest run of following lines that matches wins.
         // Most lines that match nothing ("Requirements:", a flavour text) start no such run:
         // a run's texts are joined only once the index knows it.
-        JoinedLookup lookup(first.text.text(), first.placeholder);
+        std::optional<JoinedLookup> lookup; // once a following line is of the same kind
         for (qsizetype j = i + 1; j < section.size() && j <= i + maxExtraLines; ++j) {
             if (modifierHeaderKind(section.at(j)))
                 break; // the next modifier starts there
             const PreparedLine &next = prepare(j);
             if (next.text.type != type)
                 break;
-            lookup.append(next.text.text(), next.placeholder);
-            if (!lookup.mayMatch(db))
+            if (!lookup)
+                lookup.emplace(first.text.text(), first.placeholder);
+            lookup->append(next.text.text(), next.placeholder);
+            if (!lookup->mayMatch(db))
                 continue;
             QString joinedText = first.text.text().toString();
             QString joinedLines = line;

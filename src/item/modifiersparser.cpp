@@ -134,7 +134,9 @@ std::optional<double> matcherValue(const DBStat &stat, QStringView text, QString
 
 std::optional<ModifierType> modifierHeaderKind(QStringView line)
 {
-    if (line.size() < 4 || !line.startsWith(u"{ ") || !line.endsWith(u" }"))
+    // Every line is asked: its ends are compared a unit at a time, without a library call.
+    const qsizetype n = line.size();
+    if (n < 4 || line[0] != u'{' || line[1] != u' ' || line[n - 2] != u' ' || line[n - 1] != u'}')
         return std::nullopt; // "{ }" would be both ends at once
     // The title before the affix's quoted name and the " — " of its tags.
     QStringView title = line.sliced(2, line.size() - 4);

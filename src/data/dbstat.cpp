@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using namespace JsonRead;
@@ -177,24 +178,14 @@ QString tradeIdType(QByteArrayView key)
 
 std::optional<QMap<QString, QStringList>> readTradeIds(LineReader &r)
 {
-    QMap<QString, QStringList> ids;
+    // Filled as a standard map, which takes the lists by move, and handed to QMap whole.
+    std::map<QString, QStringList> ids;
     const bool read = r.object([&](QByteArrayView key) {
-        const QString type = tradeIdType(key);
         std::optional<QStringList> list = readStringList(r);
-        if (!list)
-            return false;
-        // The generator writes the types in order: each goes at the end, after one comparison.
-        if (ids.isEmpty() || ids.lastKey() < type) {
-            ids.insert(ids.cend(), type, *list); // a shared copy: QMap takes no rvalue
-            return true;
-        }
         // A type named twice is the JSON decoder's to settle.
-        if (ids.contains(type))
-            return false;
-        ids.insert(type, *list);
-        return true;
+        return list && ids.try_emplace(tradeIdType(key), std::move(*list)).second;
     });
-    return read ? std::optional(std::move(ids)) : std::nullopt;
+    return read ? std::optional(QMap<QString, QStringList>(std::move(ids))) : std::nullopt;
 }
 
 std::optional<StatTradeInfo> readTrade(LineReader &r)

@@ -323,6 +323,11 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
             prepared[k] = PreparedLine::of(section.at(k), headerKind);
         return *prepared[k];
     };
+    const auto file = [&](ModifierType type, ParsedStat stat) {
+        if (type == ModifierType::fractured)
+            item.isFractured = true;
+        filed.add(type, std::move(stat));
+    };
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QString &line = section.at(i);
         if (const std::optional<ModifierType> kind = modifierHeaderKind(line)) {
@@ -333,9 +338,7 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
         const ModifierType type = first.text.type;
         if (std::optional<ParsedStat> stat =
                 matchText(db, first.text.text(), first.placeholder, type, line, item)) {
-            if (type == ModifierType::fractured)
-                item.isFractured = true;
-            filed.add(type, std::move(*stat));
+            file(type, std::move(*stat));
             continue;
         }
         // The game data holds some stats whose text spans several lines ("Immunity to Freeze
@@ -366,9 +369,7 @@ void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
             }
             const PlaceholderText joined = replaceNumbersWithPlaceholdersAdvanced(joinedText);
             if (std::optional<ParsedStat> stat = matchText(db, joinedText, joined, type, joinedLines, item)) {
-                if (type == ModifierType::fractured)
-                    item.isFractured = true;
-                filed.add(type, std::move(*stat));
+                file(type, std::move(*stat));
                 i = j; // the following lines belong to this stat
                 break;
             }

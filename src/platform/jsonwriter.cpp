@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #include "platform/jsonwriter.h"
 
+#include "platform/wholenumber.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -107,12 +109,22 @@ void appendEscaped(std::string &out, QStringView text)
 }
 } // namespace
 
+namespace {
+// Whole numbers below 10^15 are written as integers; larger ones in their shortest form ("1e+15").
+std::optional<qint64> integerForm(double number)
+{
+    if (std::fabs(number) >= 1e15)
+        return std::nullopt;
+    return wholeNumber(number);
+}
+} // namespace
+
 QByteArray jsonNumber(double number)
 {
     if (!std::isfinite(number))
         return QByteArrayLiteral("null"); // JSON has no infinities; never produced by valid input
-    if (std::trunc(number) == number && std::fabs(number) < 1e15)
-        return QByteArray::number(static_cast<qint64>(number));
+    if (const std::optional<qint64> whole = integerForm(number))
+        return QByteArray::number(*whole);
     return QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
 }
 
@@ -186,9 +198,9 @@ JsonWriter &JsonWriter::value(QStringView text)
 
 JsonWriter &JsonWriter::value(double number)
 {
-    // Most numbers sent are whole: written as integers, as jsonNumber() writes them.
-    if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 1e15)
-        return value(static_cast<qint64>(number));
+    // Most numbers sent are whole: written as integers without a QByteArray, as jsonNumber() does.
+    if (const std::optional<qint64> whole = integerForm(number))
+        return value(*whole);
     separate();
     const QByteArray text = jsonNumber(number);
     m_out.append(text.constData(), size_t(text.size()));

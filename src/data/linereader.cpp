@@ -3,7 +3,12 @@
 #include "data/linereader.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // The JSON decoder reads every well-formed UTF-8 sequence as its code point, as fromUtf8()
@@ -55,6 +60,48 @@ constexpr std::array<bool, 256> stopsPlainRun = [] {
     return stops;
 }();
 
+// Where the plain run that starts at `i` ends: at the first byte that stops it, or at `size`.
+// Strings and keys are most of a line's bytes, so 16 are tested at a time where the CPU can.
+qsizetype plainRunEnd(const char *data, qsizetype i, qsizetype size)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    for (; size - i >= 16; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        // As signed bytes, those from 0x80 up are negative: below 0x20 like the control bytes.
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                         _mm_cmplt_epi8(bytes, space));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return i + std::countr_zero(unsigned(mask));
+    }
+#endif
+    while (i < size && !stopsPlainRun[uchar(data[i])])
+        ++i;
+    return i;
+}
+
+constexpr qsizetype widenOvershoot = 15;
+
+// ASCII bytes to UTF-16 units, as QString::fromLatin1() converts them. Sixteen at a time
+// while `readable` bytes from `in` allow, which may write up to widenOvershoot units past `n`.
+void widenAscii(const char *in, qsizetype n, qsizetype readable, char16_t *out)
+{
+    qsizetype k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; k < n && readable - k >= 16; k += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; k < n; ++k)
+        out[k] = char16_t(uchar(in[k]));
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -83,8 +130,7 @@ std::optional<QString> LineReader::string()
     const qsizetype size = m_line.size();
     qsizetype i = start;
     for (;; ++i) {
-        while (i < size && !stopsPlainRun[uchar(data[i])])
-            ++i;
+        i = plainRunEnd(data, i, size);
         if (i >= size)
             return std::nullopt;
         const uchar c = uchar(data[i]);
@@ -102,7 +148,7 @@ std::optional<QString> LineReader::string()
     const QByteArrayView raw = m_line.sliced(start, i - start);
     m_at = i + 1;
     if (plain)
-        return QString::fromLatin1(raw);
+        return plainString(start, raw.size());
 
     QByteArray bytes;
     bytes.reserve(raw.size());
@@ -142,6 +188,29 @@ std::optional<QString> LineReader::string()
     if (!isPlainUtf8(bytes))
         return std::nullopt;
     return QString::fromUtf8(bytes);
+}
+
+QString LineReader::plainString(qsizetype start, qsizetype n)
+{
+    if (n == 0)
+        return QString::fromLatin1(m_line.sliced(start, 0));
+    if (!m_arena.d) {
+        // A string and its terminating zero take fewer units than the string's bytes with
+        // its quotes: the line's size holds them all, and the widening's overshoot after.
+        m_arena = QString::DataPointer(QTypedArrayData<char16_t>::allocate(m_line.size() + widenOvershoot));
+        if (!m_arena.d)
+            return QString::fromLatin1(m_line.sliced(start, n));
+    }
+    char16_t *out = m_arena.ptr + m_arenaUsed;
+    widenAscii(m_line.data() + start, n, m_line.size() - start, out);
+    out[n] = u'\0';
+    m_arenaUsed += n + 1;
+    // The string shares the arena: its reference keeps the arena alive, and changing the
+    // string copies it first while another string holds the arena too.
+    QString::DataPointer slice(m_arena);
+    slice.ptr = out;
+    slice.size = n;
+    return QString(std::move(slice));
 }
 
 std::optional<qint64> LineReader::integer()

@@ -51,8 +51,13 @@ public:
 private:
     std::optional<QByteArrayView> key();
 
+    QString plainString(qsizetype start, qsizetype size);
+
     QByteArrayView m_line;
     qsizetype m_at = 0;
+    // The line's plain strings, one after another in one allocation that each shares.
+    QString::DataPointer m_arena;
+    qsizetype m_arenaUsed = 0;
 };
 
 template<typename Member> bool LineReader::object(Member member)
@@ -95,9 +100,7 @@ public:
     int take(QByteArrayView key)
     {
         for (std::size_t i = 0; i < N; ++i) {
-            // Keys are a few bytes: compared here rather than through a library call.
-            const QByteArrayView name = m_names[i];
-            if (name.size() == key.size() && std::equal(name.begin(), name.end(), key.begin())) {
+            if (sameKey(m_names[i], key)) {
                 const quint32 bit = 1u << i;
                 if (m_seen & bit)
                     return -1;
@@ -110,6 +113,18 @@ public:
     bool has(int i) const { return m_seen & (1u << i); }
 
 private:
+    // Keys are a few bytes: compared here rather than through a call to memcmp().
+    static bool sameKey(QByteArrayView name, QByteArrayView key)
+    {
+        if (name.size() != key.size())
+            return false;
+        for (qsizetype k = 0; k < key.size(); ++k) {
+            if (name[k] != key[k])
+                return false;
+        }
+        return true;
+    }
+
     static_assert(N <= 32);
     std::array<QByteArrayView, N> m_names;
     quint32 m_seen = 0;

@@ -273,7 +273,56 @@ INSTANTIATE_TEST_SUITE_P(
         CompactCase{"NumberWithoutDigits",
                     R"({"ref":"r","matchers":[{"string":"a","value":-.5}],"better":0,"trade":{"ids":{}}})",
                     false},
-        CompactCase{"NotAnObject", "[]", false}),
+        CompactCase{"NotAnObject", "[]", false},
+        // Strings are read sixteen bytes at a time: lengths around that, and one that ends
+        // a few bytes before the line does.
+        CompactCase{"StringsAroundSixteenBytes",
+                    R"({"ref":"0123456789abcde","matchers":[{"string":"0123456789abcdef"},)"
+                    R"({"string":"0123456789abcdefg"},{"string":"0123456789abcdef0123456789abcdef!"}],)"
+                    R"("better":1,"trade":{"ids":{},"options":[{"id":1,"text":"x"},{"id":2,"text":"yz"}]}})",
+                    true},
+        CompactCase{"ControlByteAfterSixteen", STAT(R"(,"fromAreaMods":"0123456789abcdef")"), false},
+        CompactCase{"NonAsciiAfterSixteen", STAT(R"(,"fromAreaMods":"0123456789abcdefÃ©")"), true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A record's strings are read into one shared block: each must still behave as a string of
+// its own when it is changed, kept alone or outlives the record.
+TEST(CompactStatLines, StringsOfOneLineAreValuesOfTheirOwn)
+{
+    const QByteArray line = R"({"ref":"first reference","matchers":[{"string":"# to maximum Life"},)"
+                            R"({"string":"# to maximum Mana","advanced":"an advanced text"}],"better":1,)"
+                            R"("trade":{"ids":{"explicit":["explicit.stat_1","explicit.stat_2"]}}})";
+    std::optional<DBStatOrGroup> record = dbStatOrGroupFromCompactLine(line);
+    ASSERT_TRUE(record && std::holds_alternative<DBStat>(*record));
+    const DBStat &stat = std::get<DBStat>(*record);
+    ASSERT_EQ(stat.matchers.size(), 2);
+
+    // Each is terminated where it ends, as a string's data is.
+    for (const QString &s : {stat.ref, stat.matchers[0].string, *stat.matchers[1].advanced}) {
+        EXPECT_EQ(s.utf16()[s.size()], 0) << s.toStdString();
+    }
+
+    // Changed while the record holds the rest: the others stay as they were.
+    QString life = stat.matchers[0].string;
+    life[0] = u'+';
+    life += u" and more"_s;
+    EXPECT_EQ(life, u"+ to maximum Life and more"_s);
+    EXPECT_EQ(stat.matchers[0].string, u"# to maximum Life"_s);
+    EXPECT_EQ(stat.matchers[1].string, u"# to maximum Mana"_s);
+    EXPECT_EQ(stat.ref, u"first reference"_s);
+
+    // Kept after the record is gone, alone and then with another: grown in place, written,
+    // and copied when shared.
+    QString mana = stat.matchers[1].string;
+    QString id = std::get<DBStat>(*record).trade.ids.value(u"explicit"_s).value(1);
+    record.reset();
+    EXPECT_EQ(id, u"explicit.stat_2"_s);
+    mana.append(QString(300, u'x'));
+    mana[1] = u'_';
+    EXPECT_EQ(mana, u"#_to maximum Mana"_s + QString(300, u'x'));
+    EXPECT_EQ(id, u"explicit.stat_2"_s);
+    id.replace(u"stat"_s, u"STAT"_s);
+    EXPECT_EQ(id, u"explicit.STAT_2"_s);
+}
 
 } // namespace

@@ -13,6 +13,12 @@
 #include "parsing/propertiesparser.h"
 #include "parsing/socketsparser.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,6 +40,36 @@ bool isNewline(QChar c)
     }
 }
 
+// Where the first newline character from `from` on is, or the text's size. Every unit of the
+// text is asked: eight at a time where the CPU can, each of them only when one might be.
+qsizetype nextNewline(QStringView text, qsizetype from)
+{
+    const char16_t *const data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i belowNewlines = _mm_set1_epi16(0x0E);
+    const __m128i nextLine = _mm_set1_epi16(0x0085);
+    const __m128i separatorsButTheirLowBit = _mm_set1_epi16(short(0xFFFE));
+    const __m128i lineSeparator = _mm_set1_epi16(0x2028);
+    for (; size - i >= 8; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        // Signed, the units from 0x8000 up are below 0x0E too: they are asked one by one.
+        const __m128i maybe = _mm_or_si128(
+            _mm_or_si128(_mm_cmplt_epi16(units, belowNewlines), _mm_cmpeq_epi16(units, nextLine)),
+            _mm_cmpeq_epi16(_mm_and_si128(units, separatorsButTheirLowBit), lineSeparator));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(maybe)); mask != 0; mask &= mask - 1) {
+            const qsizetype at = i + std::countr_zero(mask) / 2; // two mask bits a unit
+            if (isNewline(data[at]))
+                return at;
+        }
+    }
+#endif
+    while (i < size && !isNewline(data[i]))
+        ++i;
+    return i;
+}
+
 // The text cut at every newline character into trimmed lines, grouped into the sections the
 // separator lines divide; empty lines are skipped ("\r\n" leaves one between the two). Only
 // the lines kept are copied. Nothing when the first line does not name the item class.
@@ -41,14 +77,12 @@ QList<QStringList> sectionsOf(const QString &text)
 {
     QList<QStringList> sections;
     QStringList current;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isNewline(text.at(i)))
-            continue;
-        const QStringView piece = QStringView(text).sliced(start, i - start).trimmed();
+    for (qsizetype start = 0; start <= text.size();) {
+        const qsizetype end = nextNewline(text, start);
+        const QStringView piece = QStringView(text).sliced(start, end - start).trimmed();
         if (start == 0 && !piece.startsWith(ClientStrings::ITEM_CLASS))
             return {};
-        start = i + 1;
+        start = end + 1;
         if (piece == separator) {
             if (!current.isEmpty())
                 sections.append(std::exchange(current, {}));

@@ -374,4 +374,29 @@ TEST_F(ItemParserTest, OtherNewlineCharactersSplitLinesToo)
     EXPECT_TRUE(item.isCorrupted);
 }
 
+// Lines are cut several characters at a time: every newline character at every place in such
+// a block, and the characters that look like one to that test but are none.
+TEST_F(ItemParserTest, NewlinesAreFoundWhereverTheyStand)
+{
+    for (const char16_t newline : {u'\n', u'\v', u'\f', u'\r', u'\u0085', u'\u2028', u'\u2029'}) {
+        for (qsizetype pad = 0; pad < 17; ++pad) {
+            const QString nl(QChar{newline});
+            const ParsedItem item =
+                parseItem(u"Item Class: Rings"_s + nl + u"Rarity: Rare"_s + nl + u"A"_s + QString(pad, u' ') +
+                          nl + u"Two-Stone Ring"_s + nl + u"--------"_s + nl + u"+40 to Strength"_s);
+            EXPECT_EQ(item.name, u"A"_s) << int(newline) << " after " << pad;
+            EXPECT_EQ(item.baseType, u"Two-Stone Ring"_s) << int(newline) << " after " << pad;
+            EXPECT_EQ(item.modifiers.size(), 1) << int(newline) << " after " << pad;
+        }
+    }
+    const QString noNewlines = u"A\t\u000E\u0084\u0086\u2027\u202A\u9F8D\uFFFD B"_s;
+    for (qsizetype pad = 0; pad < 17; ++pad) {
+        const QString name = QString(pad, u'x') + noNewlines;
+        const ParsedItem item = parseItem(u"Item Class: Rings\nRarity: Rare\n"_s + name +
+                                          u"\nTwo-Stone Ring\n--------\n+40 to Strength"_s);
+        EXPECT_EQ(item.name, name) << pad;
+        EXPECT_EQ(item.baseType, u"Two-Stone Ring"_s) << pad;
+    }
+}
+
 } // namespace

@@ -192,25 +192,15 @@ std::optional<QString> LineReader::string()
 
 QString LineReader::plainString(qsizetype start, qsizetype n)
 {
-    if (n == 0)
-        return QString::fromLatin1(m_line.sliced(start, 0));
-    if (!m_arena.d) {
-        // A string and its terminating zero take fewer units than the string's bytes with
-        // its quotes: the line's size holds them all, and the widening's overshoot after.
-        m_arena = QString::DataPointer(QTypedArrayData<char16_t>::allocate(m_line.size() + widenOvershoot));
-        if (!m_arena.d)
-            return QString::fromLatin1(m_line.sliced(start, n));
+    if (!m_strings) {
+        // A string and its terminator take fewer units than the string's bytes with its
+        // quotes: the line's size holds them all, and the widening's overshoot after.
+        m_strings.emplace(m_line.size() + widenOvershoot);
     }
-    char16_t *out = m_arena.ptr + m_arenaUsed;
-    widenAscii(m_line.data() + start, n, m_line.size() - start, out);
-    out[n] = u'\0';
-    m_arenaUsed += n + 1;
-    // The string shares the arena: its reference keeps the arena alive, and changing the
-    // string copies it first while another string holds the arena too.
-    QString::DataPointer slice(m_arena);
-    slice.ptr = out;
-    slice.size = n;
-    return QString(std::move(slice));
+    if (m_strings->room() <= n + widenOvershoot)
+        return QString::fromLatin1(m_line.sliced(start, n));
+    widenAscii(m_line.data() + start, n, m_line.size() - start, m_strings->next());
+    return m_strings->take(n);
 }
 
 std::optional<qint64> LineReader::integer()

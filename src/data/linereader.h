@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Tessivar developers
 #pragma once
 
+#include "platform/stringblock.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -55,9 +57,7 @@ private:
 
     QByteArrayView m_line;
     qsizetype m_at = 0;
-    // The line's plain strings, one after another in one allocation that each shares.
-    QString::DataPointer m_arena;
-    qsizetype m_arenaUsed = 0;
+    std::optional<StringBlock> m_strings; // the line's plain strings, made with the first of them
 };
 
 template<typename Member> bool LineReader::object(Member member)

@@ -12,6 +12,7 @@
 #include "parsing/mapparser.h"
 #include "parsing/propertiesparser.h"
 #include "parsing/socketsparser.h"
+#include "platform/stringblock.h"
 
 #include <bit>
 
@@ -72,11 +73,19 @@ qsizetype nextNewline(QStringView text, qsizetype from)
 
 // The text cut at every newline character into trimmed lines, grouped into the sections the
 // separator lines divide; empty lines are skipped ("\r\n" leaves one between the two). Only
-// the lines kept are copied. Nothing when the first line does not name the item class.
+// the lines kept are copied, into one block. Nothing when the first line does not name the
+// item class.
 QList<QStringList> sectionsOf(const QString &text)
 {
     QList<QStringList> sections;
     QStringList current;
+    // Each line's terminator takes the place of the newline after it, the last one's a unit more.
+    StringBlock lines(text.size() + 1);
+    // Room for what most items have, instead of growing a list a line at a time.
+    constexpr qsizetype sectionsMost = 12;
+    constexpr qsizetype linesMost = 16;
+    sections.reserve(sectionsMost);
+    current.reserve(linesMost);
     for (qsizetype start = 0; start <= text.size();) {
         const qsizetype end = nextNewline(text, start);
         const QStringView piece = QStringView(text).sliced(start, end - start).trimmed();
@@ -84,10 +93,12 @@ QList<QStringList> sectionsOf(const QString &text)
             return {};
         start = end + 1;
         if (piece == separator) {
-            if (!current.isEmpty())
+            if (!current.isEmpty()) {
                 sections.append(std::exchange(current, {}));
+                current.reserve(linesMost);
+            }
         } else if (!piece.isEmpty()) {
-            current.append(piece.toString());
+            current.append(lines.copy(piece));
         }
     }
     if (!current.isEmpty())

@@ -246,6 +246,9 @@ struct PreparedLine
 class FiledStats
 {
 public:
+    // A section of `lines` lines has at most as many stats of one kind: room for them at once.
+    explicit FiledStats(qsizetype lines) : m_lines(lines) {}
+
     void add(ModifierType type, ParsedStat stat)
     {
         for (auto &[t, stats] : m_byType) {
@@ -254,7 +257,10 @@ public:
                 return;
             }
         }
-        m_byType.append({type, QList<ParsedStat>{std::move(stat)}});
+        QList<ParsedStat> stats;
+        stats.reserve(m_lines);
+        stats.append(std::move(stat));
+        m_byType.append({type, std::move(stats)});
     }
 
     void mergeInto(ParsedItem &item)
@@ -271,6 +277,7 @@ public:
     }
 
 private:
+    qsizetype m_lines = 0;
     QVarLengthArray<std::pair<ModifierType, QList<ParsedStat>>, 4> m_byType; // a few kinds a section
 };
 } // namespace
@@ -313,7 +320,7 @@ PlaceholderText replaceNumbersWithPlaceholdersAdvanced(QStringView line)
 
 void parse(const PoEDatabase &db, const QStringList &section, ParsedItem &item)
 {
-    FiledStats filed;
+    FiledStats filed(section.size());
     std::optional<ModifierType> headerKind; // of the advanced copy's header above the line
     // Each line is read once: one after a line that matched nothing is read for that line's
     // run first, and kept for its own turn (no header comes between, so its kind is the same).

@@ -18,6 +18,9 @@
 class JsonWriter
 {
 public:
+    // Room for a search query at once, instead of growing the text through every size to it.
+    JsonWriter() { m_out.reserve(1024); }
+
     JsonWriter &beginObject();
     /** Closes the innermost container, which must be an object (asserted; ignored otherwise). */
     JsonWriter &endObject();

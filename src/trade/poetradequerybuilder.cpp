@@ -5,6 +5,11 @@
 #include "data/poedatabase.h"
 #include "parsing/itemcategory.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -82,6 +87,10 @@ QList<TradeStatsGroup> statGroups(const ParsedItem &item, const QSet<QString> &d
     QList<TradeStatFilter> andFilters;
     QList<TradeStatsGroup> anyOf;
     QList<TradeStatFilter> notFilters;
+    // Most stats are one filter of the "and" group: room for all of them at once.
+    andFilters.reserve(
+        std::accumulate(item.modifiers.cbegin(), item.modifiers.cend(), qsizetype(0),
+                        [](qsizetype n, const ParsedModifier &m) { return n + m.stats.size(); }));
     for (const ParsedModifier &modifier : item.modifiers) {
         for (const ParsedStat &stat : modifier.stats) {
             const bool isDisabled = std::any_of(stat.tradeId.cbegin(), stat.tradeId.cend(),
@@ -97,21 +106,24 @@ QList<TradeStatsGroup> statGroups(const ParsedItem &item, const QSet<QString> &d
             // Ids of one kind are different stats the line may be (one wording, two stats): an
             // item has one of them, so asking for all at once would find nothing. One of them
             // is enough.
-            QList<QStringView> kinds;
+            QVarLengthArray<QStringView, 4> kinds;
             for (const QString &id : stat.tradeId) {
                 if (!kinds.contains(idKind(id)))
                     kinds.append(idKind(id));
             }
             for (const QStringView kind : std::as_const(kinds)) {
+                const auto isOfKind = [kind](const QString &id) { return idKind(id) == kind; };
+                if (std::count_if(stat.tradeId.cbegin(), stat.tradeId.cend(), isOfKind) == 1) {
+                    const auto id = std::find_if(stat.tradeId.cbegin(), stat.tradeId.cend(), isOfKind);
+                    andFilters.append(TradeStatFilter{*id, value, std::nullopt});
+                    continue;
+                }
                 QList<TradeStatFilter> filters;
                 for (const QString &id : stat.tradeId) {
-                    if (idKind(id) == kind)
+                    if (isOfKind(id))
                         filters.append(TradeStatFilter{id, value, std::nullopt});
                 }
-                if (filters.size() == 1)
-                    andFilters.append(filters.first());
-                else
-                    anyOf.append({u"count"_s, filters, TradeFilterValue{1, std::nullopt}});
+                anyOf.append({u"count"_s, filters, TradeFilterValue{1, std::nullopt}});
             }
         }
     }

@@ -300,20 +300,29 @@ std::optional<BaseType> PoEDatabase::findItemByTradeTag(QStringView tag) const
     return std::nullopt;
 }
 
-std::optional<DBStatOrGroup> PoEDatabase::findStat(const QByteArray &index, QStringView key) const
+const DBStatOrGroup *PoEDatabase::findStat(const QByteArray &index, QStringView key) const
 {
     const std::optional<qsizetype> row = binarySearch(index, Fnv1a::hash32(key));
     if (!row || !m_stats)
-        return std::nullopt;
-    return m_memo->stats.at(*m_stats, rowOffset(index, *row), dbStatOrGroupFromJsonLine).record;
+        return nullptr;
+    const std::optional<DBStatOrGroup> &record =
+        m_memo->stats.at(*m_stats, rowOffset(index, *row), dbStatOrGroupFromJsonLine).record;
+    return record ? &*record : nullptr;
 }
 
 std::optional<DBStatOrGroup> PoEDatabase::findStatByRef(QStringView ref) const
 {
-    return findStat(m_indexStatsRef, ref);
+    const DBStatOrGroup *record = findStat(m_indexStatsRef, ref);
+    return record ? std::optional(*record) : std::nullopt;
 }
 
 std::optional<DBStatOrGroup> PoEDatabase::findStatByMatchStr(QStringView matchStr) const
+{
+    const DBStatOrGroup *record = statByMatchStr(matchStr);
+    return record ? std::optional(*record) : std::nullopt;
+}
+
+const DBStatOrGroup *PoEDatabase::statByMatchStr(QStringView matchStr) const
 {
     return findStat(m_indexStatsMatcher, matchStr);
 }

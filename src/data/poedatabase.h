@@ -73,6 +73,8 @@ public:
     std::optional<BaseType> findItemByTradeTag(QStringView tag) const;
     std::optional<DBStatOrGroup> findStatByRef(QStringView ref) const;
     std::optional<DBStatOrGroup> findStatByMatchStr(QStringView matchStr) const;
+    /** The same record, without a copy: it stays valid until the next load(). */
+    const DBStatOrGroup *statByMatchStr(QStringView matchStr) const;
     /**
      * Whether the matcher index has a row for the hash (Fnv1a::hash32 of a text): when it has
      * none, findStatByMatchStr() of that text finds nothing. Reads no record.
@@ -103,7 +105,7 @@ private:
 
     std::optional<QList<BaseType>> findItem(const QByteArray &index, QStringView ns, QStringView name,
                                             bool isRefName) const;
-    std::optional<DBStatOrGroup> findStat(const QByteArray &index, QStringView key) const;
+    const DBStatOrGroup *findStat(const QByteArray &index, QStringView key) const;
     const DecodedLine<BaseType> &itemLine(qsizetype offset) const;
     const QByteArray &tradeTagIndex() const;
 

@@ -160,10 +160,10 @@ std::optional<ParsedStat> matchText(const PoEDatabase &db, QStringView text,
                                     const PlaceholderText &placeholder, ModifierType type,
                                     const QString &wholeText, const ParsedItem &item)
 {
-    std::optional<DBStatOrGroup> record = db.findStatByMatchStr(placeholder.placeholderString);
+    const DBStatOrGroup *record = db.statByMatchStr(placeholder.placeholderString);
     // A matcher that keeps a literal number ("Level 20") is found by the text itself.
     if (!record && placeholder.placeholderString != text)
-        record = db.findStatByMatchStr(text);
+        record = db.statByMatchStr(text);
     if (!record)
         return std::nullopt;
     const std::optional<DBStat> stat = resolveStat(*record, type, item.category);

@@ -131,6 +131,13 @@ TEST(PoEDatabase, StatLookupsByRefAndMatcherDecodeGroups)
     EXPECT_TRUE(db.findStatByRef(u"after").has_value());
     EXPECT_FALSE(db.findStatByRef(u"missing").has_value());
     EXPECT_FALSE(db.findStatByMatchStr(u"").has_value());
+
+    // The kept record itself: the same one at every look-up, and none for a miss.
+    const DBStatOrGroup *kept = db.statByMatchStr(u"# to maximum Life");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, *life);
+    EXPECT_EQ(db.statByMatchStr(u"# to maximum Life"), kept);
+    EXPECT_EQ(db.statByMatchStr(u"missing"), nullptr);
 }
 
 TEST(PoEDatabase, TradeTagMapKeepsTheLaterRecord)
@@ -232,6 +239,7 @@ TEST(PoEDatabase, NothingIsFoundBeforeLoading)
     EXPECT_EQ(db.findItemByTradeTag(u"chaos"), std::nullopt);
     EXPECT_EQ(db.findStatByRef(u"x"), std::nullopt);
     EXPECT_EQ(db.findStatByMatchStr(u"x"), std::nullopt);
+    EXPECT_EQ(db.statByMatchStr(u"x"), nullptr);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

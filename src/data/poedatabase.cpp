@@ -310,16 +310,21 @@ const DBStatOrGroup *PoEDatabase::findStat(const QByteArray &index, QStringView 
     return record ? &*record : nullptr;
 }
 
+namespace {
+std::optional<DBStatOrGroup> copyOf(const DBStatOrGroup *record)
+{
+    return record ? std::optional(*record) : std::nullopt;
+}
+} // namespace
+
 std::optional<DBStatOrGroup> PoEDatabase::findStatByRef(QStringView ref) const
 {
-    const DBStatOrGroup *record = findStat(m_indexStatsRef, ref);
-    return record ? std::optional(*record) : std::nullopt;
+    return copyOf(findStat(m_indexStatsRef, ref));
 }
 
 std::optional<DBStatOrGroup> PoEDatabase::findStatByMatchStr(QStringView matchStr) const
 {
-    const DBStatOrGroup *record = statByMatchStr(matchStr);
-    return record ? std::optional(*record) : std::nullopt;
+    return copyOf(statByMatchStr(matchStr));
 }
 
 const DBStatOrGroup *PoEDatabase::statByMatchStr(QStringView matchStr) const

@@ -102,7 +102,7 @@ QList<QStringList> sectionsOf(const QString &text)
         }
     }
     if (!current.isEmpty())
-        sections.append(current);
+        sections.append(std::move(current));
     return sections;
 }
 } // namespace
